@@ -16,6 +16,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 add_compile_options(-ffp-contract=off)
 add_compile_options(-Wall -Wextra -Wnon-virtual-dtor -Wimplicit-fallthrough -Werror
     -Wno-missing-field-initializers -Wno-missing-designated-field-initializers)
+add_compile_options(-pthread)
 add_link_options(-fuse-ld=mold)
 
 set(DUSKMERE_SANITIZERS "" CACHE STRING "Comma-separated sanitizers to build with")
