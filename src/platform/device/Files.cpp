@@ -1,0 +1,100 @@
+#include "platform/device/Files.h"
+
+#include "platform/core/Errors.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+
+namespace Platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+[[noreturn]] void Fail(std::string_view action, const fs::path& path) {
+    const std::string reason = std::generic_category().message(errno);
+    throw IoError(fmt::format("Could not {} {}: {}", action, path.string(), reason));
+}
+
+class OpenFile {
+public:
+    OpenFile(fs::path path, int flags)
+        : _path(std::move(path)), _descriptor(open(_path.c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR)) {
+        if (_descriptor < 0) {
+            Fail("open", _path);
+        }
+    }
+    OpenFile(const OpenFile&) = delete;
+    ~OpenFile() { close(_descriptor); }
+
+    std::string ReadAll() const {
+        std::string content;
+        std::array<char, 16384> buffer;
+        while (const ssize_t count = TEMP_FAILURE_RETRY(read(_descriptor, buffer.data(), buffer.size()))) {
+            if (count < 0) {
+                Fail("read", _path);
+            }
+            content.append(buffer.data(), count);
+        }
+        return content;
+    }
+
+    void Write(std::string_view content) const {
+        while (!content.empty()) {
+            const ssize_t count = TEMP_FAILURE_RETRY(write(_descriptor, content.data(), content.size()));
+            if (count < 0) {
+                Fail("write", _path);
+            }
+            content.remove_prefix(count);
+        }
+    }
+
+    void Commit() const {
+        if (fsync(_descriptor) != 0) {
+            Fail("write", _path);
+        }
+    }
+
+private:
+    fs::path _path;
+    int _descriptor;
+};
+
+void MakeFolderOf(const fs::path& file) {
+    std::error_code reportedByOpen;
+    fs::create_directories(file.parent_path(), reportedByOpen);
+}
+
+} // namespace
+
+std::string ReadFile(const fs::path& path) {
+    return OpenFile(path, O_RDONLY).ReadAll();
+}
+
+std::optional<std::string> ReadFileIfPresent(const fs::path& path) {
+    if (access(path.c_str(), F_OK) != 0 && errno == ENOENT) {
+        return std::nullopt;
+    }
+    return ReadFile(path);
+}
+
+void WriteFileAtomically(const fs::path& path, std::string_view content) {
+    MakeFolderOf(path);
+    const fs::path draft = path.string() + ".tmp";
+    const OpenFile file(draft, O_WRONLY | O_CREAT | O_TRUNC);
+    file.Write(content);
+    file.Commit();
+    if (std::rename(draft.c_str(), path.c_str()) != 0) {
+        Fail("replace", path);
+    }
+}
+
+void AppendToFile(const fs::path& path, std::string_view content) {
+    MakeFolderOf(path);
+    OpenFile(path, O_WRONLY | O_CREAT | O_APPEND).Write(content);
+}
+
+} // namespace Platform
