@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Platform {}
+
+namespace Brindle::DataBinding {
+using namespace Platform;
+}

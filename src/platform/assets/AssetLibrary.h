@@ -1,0 +1,88 @@
+#pragma once
+
+#include "platform/assets/Asset.h"
+#include "platform/reflection/TypeBuilder.h"
+
+#include <filesystem>
+#include <map>
+
+namespace Platform {
+
+class AssetIndex;
+class DocumentStore;
+struct AssetFile;
+
+/// Loads what ships with the game, by path and kind, and shares it until it is released. A path is a file's place under
+/// an asset folder, less its extension. Only what the index holds can be reached. Main thread only.
+class AssetLibrary final : public Object {
+public:
+    /// Makes an asset from a file that is not XML.
+    using Importer = std::function<std::shared_ptr<Asset>(const std::filesystem::path& file)>;
+
+    struct Entry {
+        std::string Path;
+        std::filesystem::path File;
+    };
+
+    /// A file in a later folder hides the same file in an earlier one.
+    AssetLibrary(Handle<TypeRegistry> types, const std::vector<std::filesystem::path>& folders);
+    ~AssetLibrary() override;
+
+    /// `extension` includes its dot.
+    void AddImporter(std::string extension, const Type& kind, Importer importer);
+
+    /// Throws `AssetError` when it is missing or malformed.
+    template <class T>
+    std::shared_ptr<T> Load(std::string_view path) {
+        return std::static_pointer_cast<T>(Load(path, TypeOf<T>()));
+    }
+
+    /// Null when it is missing; a malformed one still throws.
+    template <class T>
+    std::shared_ptr<T> TryLoad(std::string_view path) {
+        return std::static_pointer_cast<T>(TryLoad(path, TypeOf<T>()));
+    }
+
+    /// Builds nothing.
+    template <class T>
+    bool Exists(std::string_view path) {
+        return FindFile(path, TypeOf<T>()) != nullptr;
+    }
+
+    std::shared_ptr<Asset> Load(std::string_view path, const Type& kind);
+    std::shared_ptr<Asset> TryLoad(std::string_view path, const Type& kind);
+
+    /// The text of a data file that needs no importer, by its path with extension; absent when there is none.
+    std::optional<std::string> ReadText(std::string_view fileName) const;
+
+    /// Builds an asset from the text of a file that is not in the index. `name` stands for the file in messages.
+    std::shared_ptr<Asset> Parse(std::string_view xml, std::string name);
+
+    /// Every file that holds an asset, for checking them all.
+    std::vector<Entry> Entries() const;
+    std::shared_ptr<Asset> Load(const Entry& entry);
+
+    /// Forgets the assets that nothing else holds.
+    void ReleaseUnused();
+
+private:
+    struct Import {
+        const Type* Kind;
+        Importer Make;
+    };
+
+    const AssetFile* FindFile(std::string_view path, const Type& kind);
+    const Type* KindOf(const AssetFile& file);
+    std::shared_ptr<Asset> LoadFile(const AssetFile& file);
+    std::shared_ptr<Asset> Build(const AssetFile& file);
+
+    Handle<TypeRegistry> _types;
+    std::unique_ptr<AssetIndex> _index;
+    std::unique_ptr<DocumentStore> _documents;
+    std::map<std::string, Import> _importers;
+    std::map<const AssetFile*, const Type*> _kinds;
+    /// Null while the file is being loaded.
+    std::map<const AssetFile*, std::shared_ptr<Asset>> _loaded;
+};
+
+} // namespace Platform
