@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/core/Rect.h"
+#include "platform/render/display/DisplayEvents.h"
+
+#include <chrono>
+#include <vector>
+
+namespace Platform {
+
+struct Bitmap;
+struct Drawing;
+
+struct DisplayMetrics {
+    /// In pixels.
+    glm::ivec2 Size{1080, 1920};
+    float Dpi = 160;
+    /// What notches and system bars take from each side, in pixels.
+    Insets Obscured;
+};
+
+/// Where frames go and input comes from: the window, or its stand-in.
+class IDisplay {
+public:
+    virtual ~IDisplay() = default;
+
+    virtual const DisplayMetrics& Metrics() const = 0;
+    /// What has happened since the last call, in order.
+    virtual std::vector<DisplayEvent> PollEvents() = 0;
+    /// Sleeps until there is an event to poll, or for that long.
+    virtual void WaitForEvents(std::chrono::milliseconds longest) = 0;
+    /// Raises the system's keyboard, where it has one, while a field has the focus.
+    virtual void SetTyping(bool isTyping) = 0;
+
+    /// Whether anybody could see a frame now.
+    virtual bool IsWatched() const = 0;
+    /// Whether the last frame was lost and must be presented again although nothing in it changed.
+    virtual bool NeedsRepaint() const = 0;
+    /// May wait for the monitor's next refresh.
+    virtual void Present(const Drawing& drawing) = 0;
+    /// The pixels that presenting would show.
+    virtual Bitmap Capture(const Drawing& drawing) = 0;
+};
+
+} // namespace Platform

@@ -1,0 +1,23 @@
+#include "platform/render/display/WindowlessDisplay.h"
+
+#include "platform/render/painting/SoftwarePainter.h"
+
+#include <thread>
+
+namespace Platform {
+
+std::vector<DisplayEvent> WindowlessDisplay::PollEvents() {
+    return std::exchange(_events, {});
+}
+
+void WindowlessDisplay::WaitForEvents(std::chrono::milliseconds longest) {
+    if (_events.empty()) {
+        std::this_thread::sleep_for(longest);
+    }
+}
+
+Bitmap WindowlessDisplay::Capture(const Drawing& drawing) {
+    return PaintInSoftware(drawing);
+}
+
+} // namespace Platform

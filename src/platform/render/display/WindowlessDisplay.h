@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/render/display/IDisplay.h"
+
+namespace Platform {
+
+/// The display of tests and the driver. Its input is whatever is posted, and it paints only for a screenshot.
+class WindowlessDisplay final : public IDisplay {
+public:
+    explicit WindowlessDisplay(const DisplayMetrics& metrics = {}) : _metrics(metrics) {}
+
+    void Post(DisplayEvent event) { _events.push_back(std::move(event)); }
+    void SetMetrics(const DisplayMetrics& metrics) { _metrics = metrics; }
+    /// Makes the renderer record frames as it would for a window, so that they can be counted and timed.
+    void SetWatched(bool isWatched) { _isWatched = isWatched; }
+    int PresentedFrames() const { return _presentedFrames; }
+    bool IsTyping() const { return _isTyping; }
+
+    const DisplayMetrics& Metrics() const override { return _metrics; }
+    std::vector<DisplayEvent> PollEvents() override;
+    void WaitForEvents(std::chrono::milliseconds longest) override;
+    void SetTyping(bool isTyping) override { _isTyping = isTyping; }
+    bool IsWatched() const override { return _isWatched; }
+    bool NeedsRepaint() const override { return false; }
+    void Present(const Drawing&) override { ++_presentedFrames; }
+    Bitmap Capture(const Drawing& drawing) override;
+
+private:
+    DisplayMetrics _metrics;
+    std::vector<DisplayEvent> _events;
+    bool _isWatched = false;
+    bool _isTyping = false;
+    int _presentedFrames = 0;
+};
+
+} // namespace Platform

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "platform/render/drawing/Drawing.h"
+#include "platform/render/drawing/Paint.h"
+
+#include <span>
+
+namespace Platform {
+
+class GlyphAtlas;
+class Material;
+class RasterCache;
+class Sprite;
+class TextLayout;
+struct PlacedGlyph;
+
+/// Records what a frame shows, back to front. Rectangles and distances are in the units of the current transform;
+/// the list works out the pixels, leaves out what cannot be seen and batches by texture.
+class DrawList {
+    struct State {
+        glm::mat3 Transform{1};
+        float PixelsPerUnit = 1;
+        /// Neither turned, mirrored nor in perspective, so edges can be put on whole pixels.
+        bool IsUpright = true;
+        Color Tint = Color::White();
+        Color Wash;
+        float Saturation = 1;
+        ClipArea Clip;
+    };
+
+public:
+    /// Puts back the transform, tint, wash, saturation and clip when it ends.
+    class [[nodiscard]] Scope {
+    public:
+        explicit Scope(DrawList& list) : _list(list), _saved(list._state) {}
+        Scope(const Scope&) = delete;
+        ~Scope() { _list._state = _saved; }
+
+    private:
+        DrawList& _list;
+        State _saved;
+    };
+
+    /// Empties `drawing` and records into it.
+    DrawList(Drawing& drawing, glm::ivec2 screenSize, RasterCache& rasters, GlyphAtlas& glyphs, bool allowBlur = true);
+
+    Scope Save() { return Scope(*this); }
+    /// From the plane z = 0 of what is drawn next to screen pixels. It replaces the transform before it.
+    void SetTransform(const Matrix& localToScreen);
+    /// Multiplies everything drawn next, on top of earlier tints.
+    void Tint(Color tint);
+    void Fade(float opacity) { _state.Tint.A *= opacity; }
+    /// Mixes everything drawn next towards a colour, by that colour's opacity.
+    void Wash(Color wash);
+    void Saturate(float saturation) { _state.Saturation *= saturation; }
+    /// The material's tint, wash and saturation.
+    void Apply(const Material& material);
+    /// Narrows drawing to the rectangle (when turned, to its bounds on screen).
+    void Clip(const Rect& rect, float radius = 0);
+
+    float PixelsPerUnit() const { return _state.PixelsPerUnit; }
+    bool IsVisible(const Rect& rect) const;
+
+    /// A rectangle, plain or rounded, solid, outlined or soft.
+    void AddBox(const Rect& rect, const Paint& paint, const BoxStyle& style = {});
+    /// A rectangle with rounded holes in it, like the tutorial's dim layer.
+    void AddBoxWithHoles(const Rect& rect, Color color, std::span<const Rect> holes, float radius);
+    void AddSprite(const Sprite& sprite, const Rect& rect, const Paint& paint = {}, const SpriteStyle& style = {});
+    /// Stretches only the sprite's middle. `borderScale` is the size in units of one of its pixels.
+    void AddNineSlice(const Sprite& sprite, const Rect& rect, const Paint& paint = {}, float borderScale = 1);
+    /// `topLeft` is the corner of the box that the text was laid out in.
+    void AddText(const TextLayout& text, Vector2 topLeft, const TextPaint& paint = {});
+    /// Blurs what has been drawn behind the rectangle. `radius` is about how far detail is smeared.
+    void AddBlur(const Rect& rect, float radius, const CornerRadii& radii = {});
+
+private:
+    struct Patch;
+
+    Vector2 ToScreen(Vector2 point) const;
+    Rect ScreenBounds(const Rect& rect) const;
+    Rect SnappedToPixels(const Rect& rect) const;
+    QuadShading PlainShading() const;
+    QuadShading OutlinedShading(const Rect& rect, const CornerRadii& radii) const;
+    std::shared_ptr<const Bitmap> RasterOf(const Sprite& sprite, float pixelsPerSpritePixel);
+
+    void AddFilled(const Patch& patch, const Rect& area, const PartialFill& fill);
+    void AddSectors(const Patch& patch, const Rect& area, const PartialFill& fill);
+    void AddQuad(const Patch& patch, const std::array<Vector2, 4>& points);
+    void AddGlyphs(const TextLayout& text, Vector2 topLeft, const TextPaint& paint, std::optional<Color> silhouette);
+    void AddGlyph(const PlacedGlyph& glyph, Vector2 pen, Pixel tint, const QuadShading& shading);
+    Quad& Append(const std::shared_ptr<const Bitmap>& texture);
+
+    Drawing& _drawing;
+    RasterCache& _rasters;
+    GlyphAtlas& _glyphs;
+    bool _allowBlur;
+    State _state;
+};
+
+} // namespace Platform

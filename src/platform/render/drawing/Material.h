@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/core/Color.h"
+
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace Platform {
+
+/// Named values that change how one thing is drawn. Any name can be kept; those below change the picture.
+class Material {
+public:
+    /// A colour that multiplies the picture.
+    static constexpr std::string_view TintName = "_Color";
+    /// A colour that the picture is mixed towards, by its opacity: a hit's flash, a locked item's silhouette.
+    static constexpr std::string_view WashName = "_Wash";
+    /// 0 is grey, 1 unchanged.
+    static constexpr std::string_view SaturationName = "_Saturation";
+    /// How much an image blurs what lies behind it; 2 is a popup's backdrop.
+    static constexpr std::string_view BlurName = "_Blur";
+
+    void SetFloat(std::string_view name, float value);
+    float GetFloat(std::string_view name, float fallback = 0) const;
+    void SetColor(std::string_view name, Color value);
+    Color GetColor(std::string_view name, Color fallback = {}) const;
+
+    Color Tint() const { return GetColor(TintName, Color::White()); }
+    Color Wash() const { return GetColor(WashName); }
+    float Saturation() const { return GetFloat(SaturationName, 1); }
+    float Blur() const { return GetFloat(BlurName); }
+
+    bool IsPlain() const { return _floats.empty() && _colors.empty(); }
+
+private:
+    std::map<std::string, float, std::less<>> _floats;
+    std::map<std::string, Color, std::less<>> _colors;
+};
+
+} // namespace Platform

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/render/drawing/Drawing.h"
+
+#include <map>
+
+namespace Platform {
+
+struct GlFunctions;
+
+/// Paints drawings with the current OpenGL context, which frees what the painter made when it goes.
+class GlPainter {
+public:
+    /// Throws `NotSupportedError` when the driver is not up to it.
+    GlPainter();
+    ~GlPainter();
+
+    void Paint(const Drawing& drawing);
+    /// What `Paint` left in the back buffer.
+    Bitmap ReadPixels(glm::ivec2 size);
+
+private:
+    struct Vertex {
+        QuadCorner Corner;
+        QuadShading Shading;
+    };
+    struct Texture {
+        unsigned Id = 0;
+        glm::ivec2 Size{};
+        int Revision = -1;
+    };
+
+    unsigned Link(const char* fragmentSource);
+    void DescribeVertices();
+    void Upload(const Drawing& drawing);
+    void DrawQuads(std::size_t first, std::size_t count);
+    void AimAtScreen(glm::ivec2 size);
+    void SetClip(const ClipArea& clip);
+    void Bind(const std::shared_ptr<const Bitmap>& bitmap);
+    void Fill(Texture& texture, glm::ivec2 size, const Pixel* pixels);
+    Texture& BindScratch(std::size_t index, glm::ivec2 size);
+    void BindBlurredScreen(const Drawing& drawing, float deviation);
+    void ForgetFreedBitmaps();
+
+    std::unique_ptr<GlFunctions> _gl;
+    unsigned _quadProgram = 0;
+    unsigned _blurProgram = 0;
+    unsigned _frameBuffer = 0;
+    std::size_t _indexedQuads = 0;
+    std::vector<Vertex> _vertices;
+    std::map<std::weak_ptr<const Bitmap>, Texture, std::owner_less<>> _textures;
+    std::map<std::size_t, Texture> _scratch;
+};
+
+} // namespace Platform

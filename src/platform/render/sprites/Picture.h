@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/core/Math.h"
+#include "platform/render/drawing/Bitmap.h"
+
+#include <string>
+
+namespace Platform {
+
+/// The contents of an SVG or PNG file, which can be turned into pixels at any scale, on any thread.
+class Picture {
+public:
+    enum class Format { Svg, Png };
+
+    Picture(Format format, std::string contents, Vector2 size);
+
+    /// In the picture's own pixels.
+    Vector2 Size() const { return _size; }
+    /// The scale beyond which rasterising gains nothing, or makes too big a texture.
+    float LargestScale() const;
+    /// The whole picture, at about that many pixels for each of its own. Throws `IoError`.
+    Bitmap Rasterize(float scale) const;
+
+private:
+    Format _format;
+    std::string _contents;
+    Vector2 _size;
+};
+
+} // namespace Platform

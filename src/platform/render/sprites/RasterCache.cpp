@@ -1,0 +1,152 @@
+#include "platform/render/sprites/RasterCache.h"
+
+#include <algorithm>
+
+namespace Platform {
+namespace {
+
+/// About three milliseconds of rasterising.
+constexpr float PixelsPerFrame = 250'000;
+constexpr std::size_t WorkerCount = 2;
+constexpr float ScalesPerDoubling = 4;
+/// A raster serves a little below its scale and well above it, so that a picture that pulses is made once.
+constexpr float MostEnlargement = 1.06F;
+constexpr float MostReduction = 1.7F;
+
+float RoundedScale(float scale) {
+    return std::exp2(std::ceil(std::log2(scale) * ScalesPerDoubling - 0.1F) / ScalesPerDoubling);
+}
+
+} // namespace
+
+RasterCache::RasterCache(std::size_t budget) : _budget(budget) {}
+
+RasterCache::~RasterCache() {
+    const std::scoped_lock lock(_mutex);
+    _jobs.clear();
+}
+
+void RasterCache::BeginFrame(bool patient) {
+    Trim();
+    ++_frame;
+    _patient = patient;
+    _pixelsLeftInFrame = PixelsPerFrame;
+}
+
+std::shared_ptr<const Bitmap> RasterCache::Find(const std::shared_ptr<const Picture>& picture, float scale) {
+    Rasters& rasters = _pictures[picture];
+    Raster& wanted = Suitable(rasters, *picture, scale);
+    if (wanted.Pixels) {
+        return wanted.Pixels;
+    }
+    if (!wanted.Pending.valid()) {
+        if (_patient || SpendOnFrame(*picture, wanted.Scale)) {
+            wanted.Pending = std::async(std::launch::deferred, &Picture::Rasterize, picture, wanted.Scale);
+        } else {
+            Enqueue(wanted, picture);
+        }
+    }
+    Collect(wanted, _patient);
+    if (wanted.Pixels) {
+        return wanted.Pixels;
+    }
+    Raster* sharpest = &wanted;
+    for (Raster& other : rasters) {
+        Collect(other, false);
+        if (other.Pixels && (!sharpest->Pixels || other.Scale > sharpest->Scale)) {
+            sharpest = &other;
+        }
+    }
+    sharpest->LastUsed = _frame;
+    return sharpest->Pixels;
+}
+
+void RasterCache::Prefetch(const std::shared_ptr<const Picture>& picture, float scale) {
+    Raster& raster = Suitable(_pictures[picture], *picture, scale);
+    if (!raster.Pixels && !raster.Pending.valid()) {
+        Enqueue(raster, picture);
+    }
+}
+
+RasterCache::Raster& RasterCache::Suitable(Rasters& rasters, const Picture& picture, float scale) {
+    const float smallest = 4 / std::max(picture.Size().x, picture.Size().y);
+    scale = std::min(std::max(scale, smallest), picture.LargestScale());
+    auto found = std::ranges::find_if(rasters, [&](const Raster& raster) {
+        return scale <= raster.Scale * MostEnlargement && raster.Scale <= scale * MostReduction;
+    });
+    if (found == rasters.end()) {
+        found = rasters.insert(found, {.Scale = std::min(RoundedScale(scale), picture.LargestScale())});
+    }
+    found->LastUsed = _frame;
+    return *found;
+}
+
+void RasterCache::Enqueue(Raster& raster, const std::shared_ptr<const Picture>& picture) {
+    while (_workers.size() < WorkerCount) {
+        _workers.emplace_back([this](const std::stop_token& stop) { Work(stop); });
+    }
+    const std::scoped_lock lock(_mutex);
+    raster.Pending =
+        _jobs.emplace_back([picture, scale = raster.Scale] { return picture->Rasterize(scale); }).get_future();
+    _jobAdded.notify_one();
+}
+
+void RasterCache::Collect(Raster& raster, bool wait) {
+    if (!raster.Pending.valid() ||
+        (!wait && raster.Pending.wait_for(std::chrono::seconds(0)) == std::future_status::timeout)) {
+        return;
+    }
+    // A picture that fails stays blank, so that it is reported once and not on every frame.
+    raster.Pixels = std::make_shared<Bitmap>(1, 1);
+    _bytes += raster.Pixels->Bytes();
+    auto pixels = std::make_shared<Bitmap>(raster.Pending.get());
+    _bytes += pixels->Bytes() - raster.Pixels->Bytes();
+    raster.Pixels = std::move(pixels);
+}
+
+bool RasterCache::SpendOnFrame(const Picture& picture, float scale) {
+    const float pixels = picture.Size().x * picture.Size().y * scale * scale;
+    if (pixels > _pixelsLeftInFrame) {
+        return false;
+    }
+    _pixelsLeftInFrame -= pixels;
+    return true;
+}
+
+void RasterCache::Trim() {
+    std::vector<Raster*> unused;
+    for (auto& [picture, rasters] : _pictures) {
+        for (Raster& raster : rasters) {
+            Collect(raster, false);
+            if (_bytes > _budget && raster.Pixels && raster.LastUsed < _frame) {
+                unused.push_back(&raster);
+            }
+        }
+    }
+    if (unused.empty()) {
+        return;
+    }
+    std::ranges::sort(unused, {}, &Raster::LastUsed);
+    for (Raster* raster : unused) {
+        if (_bytes > _budget) {
+            _bytes -= std::exchange(raster->Pixels, nullptr)->Bytes();
+        }
+    }
+    for (auto& [picture, rasters] : _pictures) {
+        std::erase_if(rasters, [](const Raster& raster) { return !raster.Pixels && !raster.Pending.valid(); });
+    }
+    std::erase_if(_pictures, [](const auto& entry) { return entry.second.empty(); });
+}
+
+void RasterCache::Work(const std::stop_token& stop) {
+    std::unique_lock lock(_mutex);
+    while (_jobAdded.wait(lock, stop, [this] { return !_jobs.empty(); })) {
+        auto job = std::move(_jobs.front());
+        _jobs.pop_front();
+        lock.unlock();
+        job();
+        lock.lock();
+    }
+}
+
+} // namespace Platform

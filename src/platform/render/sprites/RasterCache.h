@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/render/sprites/Picture.h"
+
+#include <condition_variable>
+#include <deque>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
+
+namespace Platform {
+
+/// Keeps pictures rasterised at the sizes they are shown at. Big ones are made on worker threads, and those unused
+/// for longest are dropped when the cache outgrows its budget.
+class RasterCache {
+public:
+    static constexpr std::size_t DefaultBudget = std::size_t{192} << 20;
+
+    explicit RasterCache(std::size_t budget = DefaultBudget);
+    ~RasterCache();
+
+    /// Starts a frame. A `patient` one waits for every picture; any other spends only a little time on them.
+    void BeginFrame(bool patient);
+    /// The picture at that scale; while that is being made, at another scale, or nothing.
+    std::shared_ptr<const Bitmap> Find(const std::shared_ptr<const Picture>& picture, float scale);
+    /// Has a worker make what `Find` will be asked for.
+    void Prefetch(const std::shared_ptr<const Picture>& picture, float scale);
+
+    std::size_t Bytes() const { return _bytes; }
+
+private:
+    struct Raster {
+        float Scale = 0;
+        std::shared_ptr<const Bitmap> Pixels;
+        std::future<Bitmap> Pending;
+        std::uint64_t LastUsed = 0;
+    };
+    using Rasters = std::vector<Raster>;
+
+    Raster& Suitable(Rasters& rasters, const Picture& picture, float scale);
+    void Enqueue(Raster& raster, const std::shared_ptr<const Picture>& picture);
+    void Collect(Raster& raster, bool wait);
+    bool SpendOnFrame(const Picture& picture, float scale);
+    void Trim();
+    void Work(const std::stop_token& stop);
+
+    std::size_t _budget;
+    std::size_t _bytes = 0;
+    std::uint64_t _frame = 0;
+    bool _patient = true;
+    float _pixelsLeftInFrame = 0;
+    std::unordered_map<std::shared_ptr<const Picture>, Rasters> _pictures;
+
+    std::mutex _mutex;
+    std::condition_variable_any _jobAdded;
+    std::deque<std::packaged_task<Bitmap()>> _jobs;
+    std::vector<std::jthread> _workers;
+};
+
+} // namespace Platform
