@@ -1,0 +1,23 @@
+#include "databinding/bindings/PropertyAccessor.h"
+
+#include "platform/core/Log.h"
+
+namespace Brindle::DataBinding {
+
+PropertyAccessor PropertyAccessor::Find(const Value& owner, std::string_view propertyName) {
+    PropertyAccessor accessor;
+    accessor._member = owner ? owner.GetType()->FindProperty(propertyName) : nullptr;
+    accessor._address = accessor._member ? owner.RequireAddressAs(*accessor._member->Owner) : nullptr;
+    return accessor;
+}
+
+Value PropertyAccessor::ReportMissingGetter() const {
+    Log::Info(Format("Property {0}.{1} has no getter", *_member->Owner, _member->Name));
+    return {};
+}
+
+void PropertyAccessor::ReportMissingSetter() const {
+    Log::Info(Format("Property {0}.{1} has no setter", *_member->Owner, _member->Name));
+}
+
+} // namespace Brindle::DataBinding
