@@ -2,6 +2,8 @@
 
 #include "platform/core/Math.h"
 
+#include <string_view>
+
 namespace Platform {
 
 /// A distance from each side of a rectangle.
@@ -10,6 +12,9 @@ struct Insets {
     float Top = 0;
     float Right = 0;
     float Bottom = 0;
+
+    /// "all", "horizontal,vertical" or "left,top,right,bottom". Throws `FormatError`.
+    static Insets Parse(std::string_view text);
 
     bool operator==(const Insets&) const = default;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Object.h"
 #include "platform/render/display/IDisplay.h"
 
 #include <memory>
@@ -13,7 +14,7 @@ namespace Platform {
 class GlPainter;
 
 /// The game's window: portrait, resizable and sharp on dense screens. Without OpenGL it paints in software.
-class WindowDisplay final : public IDisplay {
+class WindowDisplay final : public Object, public IDisplay {
 public:
     /// With no size, as tall as the desktop comfortably allows. Throws `IoError`, with words for the player, when there
     /// is no display to open it on.

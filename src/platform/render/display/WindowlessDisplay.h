@@ -1,11 +1,12 @@
 #pragma once
 
+#include "platform/core/Object.h"
 #include "platform/render/display/IDisplay.h"
 
 namespace Platform {
 
 /// The display of tests and the driver. Its input is whatever is posted, and it paints only for a screenshot.
-class WindowlessDisplay final : public IDisplay {
+class WindowlessDisplay final : public Object, public IDisplay {
 public:
     explicit WindowlessDisplay(const DisplayMetrics& metrics = {}) : _metrics(metrics) {}
 

@@ -1,6 +1,18 @@
 #include "platform/render/drawing/Paint.h"
 
+#include "platform/core/Rect.h"
+#include "platform/reflection/TypeBuilder.h"
+
 namespace Platform {
+
+void Describe(TypeBuilder<FillMethod>& type) {
+    type.Values<FillMethod::Horizontal, FillMethod::Vertical, FillMethod::Radial>();
+}
+
+CornerRadii CornerRadii::Parse(std::string_view text) {
+    const Insets four = Insets::Parse(text);
+    return {four.Left, four.Top, four.Right, four.Bottom};
+}
 
 Color ColorRamp::At(Vector2 fraction) const {
     const float reach = std::abs(Direction.x) + std::abs(Direction.y);

@@ -2,6 +2,7 @@
 
 #include "platform/core/Color.h"
 #include "platform/core/Math.h"
+#include "platform/reflection/Describe.h"
 
 #include <optional>
 
@@ -35,10 +36,15 @@ struct CornerRadii {
     CornerRadii(float topLeft, float topRight, float bottomRight, float bottomLeft)
         : Values(topLeft, topRight, bottomRight, bottomLeft) {}
 
+    /// One number, or four from the top left clockwise.
+    static CornerRadii Parse(std::string_view text);
+    bool operator==(const CornerRadii&) const = default;
+
     Vector4 Values;
 };
 
 enum class FillMethod { Horizontal, Vertical, Radial };
+void Describe(TypeBuilder<FillMethod>& type);
 
 /// The part of a shape or sprite that shows: from the left, from the bottom, or clockwise from the top.
 struct PartialFill {

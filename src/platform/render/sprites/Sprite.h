@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/assets/Asset.h"
 #include "platform/core/Rect.h"
 #include "platform/render/sprites/Picture.h"
 
@@ -9,7 +10,7 @@ namespace Platform {
 
 /// A picture that can be drawn, or one frame of a sheet. A sheet is a sprite with frames; it also serves as the
 /// inline sprites of a text. Sizes are in the picture's own pixels.
-class Sprite final {
+class Sprite final : public Asset {
 public:
     /// How many of a sprite's pixels make one world unit.
     static constexpr float PixelsPerUnit = 100;

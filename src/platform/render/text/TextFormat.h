@@ -1,10 +1,13 @@
 #pragma once
 
+#include "platform/reflection/Describe.h"
+
 #include <string>
 
 namespace Platform {
 
 enum class TextAlignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+void Describe(TypeBuilder<TextAlignment>& type);
 
 /// Everything but the text and its box that decides where glyphs go.
 struct TextFormat {

@@ -1,0 +1,138 @@
+#include "platform/render/Renderer.h"
+
+#include "platform/core/Log.h"
+#include "platform/render/Drawable.h"
+#include "platform/render/cameras/Camera.h"
+#include "platform/render/cameras/VirtualCamera.h"
+#include "platform/render/display/IDisplay.h"
+#include "platform/render/display/Screen.h"
+#include "platform/render/drawing/DrawList.h"
+#include "platform/render/sprites/RasterCache.h"
+#include "platform/render/sprites/Sprite.h"
+#include "platform/render/text/FontLibrary.h"
+#include "platform/render/text/GlyphAtlas.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/tasks/MainLoop.h"
+
+namespace Platform {
+namespace {
+
+/// The last frame stays up this long rather than one with holes where pictures are still being rasterised.
+constexpr int MostFramesHeld = 24;
+
+/// A null camera stands for the overlays.
+bool IsDrawnBy(const Drawable& drawable, const Camera* camera) {
+    switch (drawable.Space()) {
+    case DrawSpace::World: return camera && camera->Sees(drawable.GetNode().EffectiveLayer());
+    case DrawSpace::Camera: return drawable.TargetCamera() == camera;
+    case DrawSpace::Overlay: break;
+    }
+    return !camera;
+}
+
+} // namespace
+
+Renderer::Renderer(Handle<MainLoop> loop, Handle<SceneManager> scenes, Handle<IDisplay> display, Handle<Screen> screen)
+    : _scenes(std::move(scenes)), _display(std::move(display)), _screen(std::move(screen)),
+      _fonts(std::make_unique<FontLibrary>()), _glyphs(std::make_unique<GlyphAtlas>()),
+      _rasters(std::make_unique<RasterCache>()), _drawPhase(loop->Join(FramePhase::Draw, [this] { DrawFrame(); })) {}
+
+Renderer::~Renderer() = default;
+
+Handle<Camera> Renderer::MainCamera() const {
+    const auto found = std::find_if(_cameras.rbegin(), _cameras.rend(), std::mem_fn(&Camera::IsMain));
+    return found == _cameras.rend() ? nullptr : *found;
+}
+
+Handle<VirtualCamera> Renderer::LiveVirtualCamera() const {
+    VirtualCamera* live = nullptr;
+    for (VirtualCamera* camera : _virtualCameras) {
+        live = !live || camera->Priority() >= live->Priority() ? camera : live;
+    }
+    return live;
+}
+
+std::vector<RenderPass> Renderer::Arrange() const {
+    std::vector<Drawable*> drawables;
+    for (const auto& root : _scenes->AllRoots()) {
+        CollectDrawables(*root, drawables);
+    }
+    SortBackToFront(drawables);
+    std::vector<RenderPass> passes;
+    for (const Camera* camera : CamerasInOrder()) {
+        passes.push_back(PassOf(camera, drawables));
+    }
+    passes.push_back(PassOf(nullptr, drawables));
+    return passes;
+}
+
+Bitmap Renderer::Screenshot() {
+    Record(_next, true);
+    return _display->Capture(_next);
+}
+
+void Renderer::Prefetch(const Sprite& sprite, std::optional<Vector2> pixels) {
+    if (_display->IsWatched()) {
+        const Vector2 scale = pixels.value_or(_screen->Size()) / sprite.Size();
+        _rasters->Prefetch(sprite.Source(), std::max(scale.x, scale.y));
+    }
+}
+
+void Renderer::DrawFrame() {
+    _didPresent = false;
+    if (!_display->IsWatched()) {
+        return;
+    }
+    Record(_next, false);
+    _incompleteFrames = _next.IsComplete ? 0 : _incompleteFrames + 1;
+    const bool isHeldBack = !_next.IsComplete && _incompleteFrames <= MostFramesHeld;
+    if (_display->NeedsRepaint() || (!isHeldBack && _next != _shown)) {
+        std::swap(_shown, _next);
+        _display->Present(_shown);
+        _didPresent = true;
+    }
+}
+
+void Renderer::Record(Drawing& drawing, bool patient) {
+    _rasters->BeginFrame(patient);
+    _glyphs->BeginFrame();
+    DrawList list(drawing, _display->Metrics().Size, *_rasters, *_glyphs, _screen->AllowsBlur());
+    for (const RenderPass& pass : Arrange()) {
+        list.AddBox(Rect::Between({}, drawing.Size), pass.Background);
+        for (const RenderPass::Item& item : pass.Items) {
+            LogFailures([&] { item.Drawn->Render(list, pass.ViewOf(item)); });
+        }
+    }
+}
+
+std::vector<const Camera*> Renderer::CamerasInOrder() const {
+    std::vector<const Camera*> byDepth(_cameras.begin(), _cameras.end());
+    std::ranges::stable_sort(byDepth, {}, &Camera::Depth);
+    std::vector<const Camera*> ordered = byDepth;
+    for (const Camera* base : byDepth) {
+        for (const Handle<Camera>& stacked : base->Stack() | std::views::reverse) {
+            if (stacked.Get() != base && std::erase(ordered, stacked.Get()) > 0) {
+                ordered.insert(std::ranges::find(ordered, base) + 1, stacked.Get());
+            }
+        }
+    }
+    return ordered;
+}
+
+RenderPass Renderer::PassOf(const Camera* camera, const std::vector<Drawable*>& drawables) const {
+    RenderPass pass{.ScreenView = {.ScreenSize = _screen->Size()}};
+    if (camera) {
+        pass.Background = camera->Background();
+        pass.WorldView = camera->View();
+        pass.WorldView.LightTint = _globals.GetColor(GlobalTintName, Color::White());
+        pass.WorldView.LightWash = _globals.GetColor(GlobalWashName);
+    }
+    for (Drawable* drawable : drawables) {
+        if (IsDrawnBy(*drawable, camera)) {
+            pass.Items.push_back({drawable, drawable->Space() == DrawSpace::World});
+        }
+    }
+    return pass;
+}
+
+} // namespace Platform

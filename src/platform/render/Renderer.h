@@ -1,0 +1,91 @@
+#pragma once
+
+#include "platform/core/Handle.h"
+#include "platform/core/Subscription.h"
+#include "platform/render/cameras/CameraView.h"
+#include "platform/render/drawing/Drawing.h"
+#include "platform/render/drawing/Material.h"
+
+namespace Platform {
+
+class Camera;
+class Drawable;
+class FontLibrary;
+class GlyphAtlas;
+class IDisplay;
+class MainLoop;
+class RasterCache;
+class SceneManager;
+class Screen;
+class Sprite;
+class VirtualCamera;
+
+/// What one camera shows, or the overlays, back to front. It holds until the scene next changes.
+struct RenderPass {
+    struct Item {
+        Drawable* Drawn;
+        bool IsInWorld;
+    };
+
+    const CameraView& ViewOf(const Item& item) const { return item.IsInWorld ? WorldView : ScreenView; }
+
+    Color Background;
+    CameraView WorldView;
+    CameraView ScreenView;
+    std::vector<Item> Items;
+};
+
+/// Records the scenes at the end of every frame, and presents the result if it differs from what is on show.
+class Renderer final : public Object {
+public:
+    /// Global colours that light the world: the first multiplies, the second is mixed in by its opacity.
+    static constexpr std::string_view GlobalTintName = "DM_GlobalTintColor";
+    static constexpr std::string_view GlobalWashName = "DM_GlobalLerpColor";
+
+    Renderer(Handle<MainLoop> loop, Handle<SceneManager> scenes, Handle<IDisplay> display, Handle<Screen> screen);
+    ~Renderer() override;
+
+    FontLibrary& Fonts() const { return *_fonts; }
+    Material& Globals() { return _globals; }
+    /// The active camera tagged "MainCamera" that was enabled last.
+    Handle<Camera> MainCamera() const;
+    Handle<VirtualCamera> LiveVirtualCamera() const;
+
+    /// The order of drawing; hit-testing goes through it backwards.
+    std::vector<RenderPass> Arrange() const;
+    /// What the scenes show now, with every picture at full sharpness.
+    Bitmap Screenshot();
+    /// False after a frame in which nothing visible changed.
+    bool DidPresent() const { return _didPresent; }
+    /// Starts rasterising a sprite that will soon cover so many pixels; by default, the screen.
+    void Prefetch(const Sprite& sprite, std::optional<Vector2> pixels = {});
+
+    // Cameras enrol themselves while they are enabled.
+    void Add(Camera& camera) { _cameras.push_back(&camera); }
+    void Remove(Camera& camera) { std::erase(_cameras, &camera); }
+    void Add(VirtualCamera& camera) { _virtualCameras.push_back(&camera); }
+    void Remove(VirtualCamera& camera) { std::erase(_virtualCameras, &camera); }
+
+private:
+    void DrawFrame();
+    void Record(Drawing& drawing, bool patient);
+    std::vector<const Camera*> CamerasInOrder() const;
+    RenderPass PassOf(const Camera* camera, const std::vector<Drawable*>& drawables) const;
+
+    Handle<SceneManager> _scenes;
+    Handle<IDisplay> _display;
+    Handle<Screen> _screen;
+    std::unique_ptr<FontLibrary> _fonts;
+    std::unique_ptr<GlyphAtlas> _glyphs;
+    std::unique_ptr<RasterCache> _rasters;
+    Material _globals;
+    std::vector<Camera*> _cameras;
+    std::vector<VirtualCamera*> _virtualCameras;
+    Drawing _shown;
+    Drawing _next;
+    int _incompleteFrames = 0;
+    bool _didPresent = false;
+    Subscription _drawPhase;
+};
+
+} // namespace Platform

@@ -1,0 +1,24 @@
+#include "platform/render/world/SortingGroup.h"
+
+#include "platform/reflection/TypeBuilder.h"
+#include "platform/render/drawing/DrawList.h"
+
+namespace Platform {
+
+void SortingGroup::Describe(TypeBuilder<SortingGroup>& type) {
+    type.Base<Drawable>();
+    type.Field<&SortingGroup::_color>();
+    type.Property<&SortingGroup::GetColor, &SortingGroup::SetColor>();
+}
+
+void SortingGroup::Draw(DrawList& list, const CameraView& view) {
+    list.Tint(_color);
+    _members.clear();
+    CollectDrawables(GetNode(), _members, this);
+    SortBackToFront(_members);
+    for (Drawable* member : _members) {
+        member->Render(list, view);
+    }
+}
+
+} // namespace Platform
