@@ -1,5 +1,6 @@
 #include "platform/render/Drawable.h"
 
+#include "platform/core/Sorting.h"
 #include "platform/reflection/TypeBuilder.h"
 #include "platform/render/cameras/CameraView.h"
 #include "platform/render/drawing/DrawList.h"
@@ -52,24 +53,10 @@ void CollectDrawables(const Node& node, std::vector<Drawable*>& found, const Dra
 }
 
 void SortBackToFront(std::vector<Drawable*>& drawables) {
-    struct Ranked {
-        int Order;
-        float Nearness;
-        Drawable* Item;
-    };
-    std::vector<Ranked> ranked;
-    ranked.reserve(drawables.size());
-    for (Drawable* drawable : drawables) {
+    StableSortBy(drawables, [](const Drawable* drawable) {
         const bool isInWorld = drawable->Space() == DrawSpace::World;
-        ranked.push_back({drawable->Order(), isInWorld ? -drawable->GetNode().Position().z : HUGE_VALF, drawable});
-    }
-    const auto isBehind = [](const Ranked& left, const Ranked& right) {
-        return left.Order != right.Order ? left.Order < right.Order : left.Nearness < right.Nearness;
-    };
-    if (!std::ranges::is_sorted(ranked, isBehind)) {
-        std::ranges::stable_sort(ranked, isBehind);
-        std::ranges::transform(ranked, drawables.begin(), &Ranked::Item);
-    }
+        return std::pair{drawable->Order(), isInWorld ? -drawable->GetNode().Position().z : HUGE_VALF};
+    });
 }
 
 } // namespace Platform

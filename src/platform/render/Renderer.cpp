@@ -1,6 +1,7 @@
 #include "platform/render/Renderer.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/Sorting.h"
 #include "platform/render/Drawable.h"
 #include "platform/render/cameras/Camera.h"
 #include "platform/render/cameras/VirtualCamera.h"
@@ -107,7 +108,7 @@ void Renderer::Record(Drawing& drawing, bool patient) {
 
 std::vector<const Camera*> Renderer::CamerasInOrder() const {
     std::vector<const Camera*> byDepth(_cameras.begin(), _cameras.end());
-    std::ranges::stable_sort(byDepth, {}, &Camera::Depth);
+    StableSortBy(byDepth, &Camera::Depth);
     std::vector<const Camera*> ordered = byDepth;
     for (const Camera* base : byDepth) {
         for (const Handle<Camera>& stacked : base->Stack() | std::views::reverse) {
