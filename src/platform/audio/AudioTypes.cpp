@@ -1,0 +1,15 @@
+#include "platform/audio/AudioTypes.h"
+
+#include "platform/assets/AssetLibrary.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/reflection/TypeRegistry.h"
+
+namespace Platform {
+
+void RegisterAudioTypes(TypeRegistry& types, AssetLibrary& assets) {
+    types.Add<AudioSource>();
+    assets.AddImporter(".wav", TypeOf<AudioClip>(), &AudioClip::Import);
+}
+
+} // namespace Platform
