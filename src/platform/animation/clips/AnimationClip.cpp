@@ -1,6 +1,7 @@
 #include "platform/animation/clips/AnimationClip.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/Sorting.h"
 #include "platform/reflection/TypeBuilder.h"
 #include "platform/scene/Node.h"
 
@@ -80,7 +81,7 @@ void AnimationClip::OnEnable() {
             _cues.push_back({time, std::move(cue)});
         }
     }
-    std::ranges::stable_sort(_cues, {}, &TimedCue::Time);
+    StableSortBy(_cues, &TimedCue::Time);
 }
 
 float AnimationClip::LastAuthoredTime() const {
