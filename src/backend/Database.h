@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+
+namespace Duskmere::Backend {
+
+/// One SQLite connection, for one thread at a time. Values reach a statement only as bound parameters.
+/// Failures are `IoError`s.
+class Database {
+public:
+    using Parameters = std::initializer_list<std::string_view>;
+
+    Database(const std::filesystem::path& file, const char* schema);
+
+    /// Runs one statement and gives the first column of its first row, if it has one.
+    std::optional<std::string> Run(const char* sql, Parameters parameters = {});
+
+    /// When this returns, all of the work is on disk; when it throws, none is.
+    void InTransaction(const std::function<void()>& work);
+
+private:
+    void Check(int status) const;
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
+};
+
+} // namespace Duskmere::Backend

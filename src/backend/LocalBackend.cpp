@@ -1,0 +1,139 @@
+#include "backend/LocalBackend.h"
+
+#include "backend/Endpoints.h"
+#include "platform/core/Log.h"
+#include "platform/net/LoopbackCertificate.h"
+
+#include <fmt/format.h>
+#include <httplib.h>
+
+namespace Duskmere::Backend {
+namespace {
+
+using namespace Platform;
+
+constexpr const char* Loopback = "127.0.0.1";
+constexpr int WorkerThreads = 4;
+constexpr int InternalError = 500;
+
+// The library's own limit covers neither chunked nor compressed bodies.
+std::string ReadBody(const httplib::Request& request, const httplib::ContentReader& read) {
+    std::string body;
+    std::size_t size = 0;
+    const auto receive = [&](const char* data, std::size_t count) {
+        size += count;
+        if (size <= LocalBackend::MaxBodySize) {
+            body.append(data, count);
+        }
+        // Reading on for a while lets the sender finish and see the refusal.
+        return size <= 2 * LocalBackend::MaxBodySize;
+    };
+    const bool complete = !request.is_multipart_form_data() && read(receive);
+    if (size > LocalBackend::MaxBodySize) {
+        throw Refusal(Refusal::TooLarge, "The body is too large");
+    }
+    if (!complete) {
+        throw Refusal(Refusal::BadRequest, "The body could not be read");
+    }
+    return body;
+}
+
+Request ReadRequest(const httplib::Request& http, const httplib::ContentReader& read) {
+    Request request{.Secret = http.get_header_value("tl_player_pwd"),
+                    .Authorization = http.get_header_value("Authorization"),
+                    .Body = ReadBody(http, read)};
+    if (http.has_header("tl_player_id")) {
+        request.PlayerId = http.get_header_value("tl_player_id");
+    }
+    return request;
+}
+
+void Reply(httplib::Response& response, int status, const Json& body) {
+    response.status = status;
+    response.set_content(WriteJson(body), "application/json; charset=UTF-8");
+}
+
+// By default the library would share a port that another server already listens on.
+void AllowQuickRestart(socket_t socket) {
+    const int yes = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+}
+
+} // namespace
+
+class LocalBackend::Server {
+public:
+    explicit Server(const BackendOptions& options)
+        : Certificate(LoopbackCertificate::InFolder(options.DataFolder)),
+          _endpoints(Content::Load(options.ContentFolder), options.DataFolder / "players.sqlite"),
+          _http(Certificate.CertificateFile.c_str(), Certificate.KeyFile.c_str()) {
+        Route("/login", &Endpoints::LogIn);
+        Route("/sync", &Endpoints::Sync);
+        Route("/game-event/send", &Endpoints::ReceiveEvent);
+        Bind(options.Port);
+        Listen();
+    }
+
+    ~Server() { _http.stop(); }
+
+    const LoopbackCertificate Certificate;
+    int Port = 0;
+
+private:
+    void Route(const char* path, Json (Endpoints::*endpoint)(const Request&)) {
+        _http.Post(path, [=, this](const httplib::Request& request, httplib::Response& response,
+                                   const httplib::ContentReader& read) {
+            try {
+                Reply(response, 200, (_endpoints.*endpoint)(ReadRequest(request, read)));
+            } catch (const Refusal& refusal) {
+                Reply(response, refusal.Status, {{"message", refusal.what()}});
+            } catch (const std::exception& failure) {
+                Log::Error(fmt::format("The backend could not answer {}: {}", path, failure.what()));
+                Reply(response, InternalError, {{"message", "The request could not be carried out"}});
+            }
+        });
+    }
+
+    void Bind(int port) {
+        _http.new_task_queue = [] { return new httplib::ThreadPool(WorkerThreads); };
+        _http.set_socket_options(AllowQuickRestart);
+        _http.set_tcp_nodelay(true);
+        _http.set_payload_max_length(2 * MaxBodySize);
+        // An idle connection that is kept open would hold up the shutdown.
+        _http.set_keep_alive_max_count(1);
+        Port = port == 0 ? _http.bind_to_any_port(Loopback) : _http.bind_to_port(Loopback, port) ? port : -1;
+        if (Port < 0) {
+            throw IoError(fmt::format("The backend could not listen on {}:{}", Loopback, port));
+        }
+    }
+
+    void Listen() {
+        _listener = std::jthread([this] {
+            _http.listen_after_bind();
+            _listenerEnded = true;
+        });
+        // A stop that came before this point would be ignored.
+        while (!_http.is_running() && !_listenerEnded) {
+            std::this_thread::yield();
+        }
+    }
+
+    Endpoints _endpoints;
+    httplib::SSLServer _http;
+    std::atomic<bool> _listenerEnded = false;
+    std::jthread _listener;
+};
+
+LocalBackend::LocalBackend(const BackendOptions& options) : _server(std::make_unique<Server>(options)) {}
+
+LocalBackend::~LocalBackend() = default;
+
+std::string LocalBackend::Address() const {
+    return fmt::format("{}:{}", Loopback, _server->Port);
+}
+
+std::filesystem::path LocalBackend::CertificateFile() const {
+    return _server->Certificate.CertificateFile;
+}
+
+} // namespace Duskmere::Backend

@@ -1,0 +1,14 @@
+#include "foundation/framework/appevents/AppEvents.h"
+
+#include "foundation/framework/utils/TimeUtils.h"
+#include "platform/reflection/TypeBuilder.h"
+
+namespace Tolvane::Weyrholt::Client {
+
+BaseDomainEvent::BaseDomainEvent() : IDomainEvent{TimeUtils::ToTimestamp(std::chrono::system_clock::now())} {}
+
+void Describe(TypeBuilder<RestartReason>& type) {
+    type.Values<RestartReason::SessionExpired, RestartReason::LoginError>();
+}
+
+} // namespace Tolvane::Weyrholt::Client

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "foundation/eventbus/IEventListener.h"
+#include "platform/reflection/Describe.h"
+
+namespace Tolvane::Weyrholt::Client {
+
+/// The base of the framework's events, which note when they were made, in Unix milliseconds.
+struct BaseDomainEvent : IDomainEvent {
+    BaseDomainEvent();
+};
+
+struct WillGoToBackground : BaseDomainEvent {};
+struct ReturnedFromBackground : BaseDomainEvent {};
+
+/// The client must start over. This one may come from a worker thread.
+struct GameShouldRestart : BaseDomainEvent {
+    enum class RestartReason { SessionExpired, LoginError };
+
+    explicit GameShouldRestart(RestartReason reason) : Reason(reason) {}
+
+    RestartReason Reason;
+};
+
+using RestartReason = GameShouldRestart::RestartReason;
+void Describe(TypeBuilder<RestartReason>& type);
+
+/// The boot scene is about to be loaded again.
+struct GameWillRestart : BaseDomainEvent {};
+
+/// The player is closing the app. Every scene and service is still there.
+struct GameWillQuit : BaseDomainEvent {};
+
+} // namespace Tolvane::Weyrholt::Client

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "foundation/Namespaces.h"
+#include "platform/json/Json.h"
+#include "platform/tasks/Task.h"
+
+namespace Tolvane::Weyrholt::Client {
+
+/// What the last successful login brought, for a service that is created too late to hear `LoginDataEvent`.
+class ILoginDataProvider {
+public:
+    virtual ~ILoginDataProvider() = default;
+
+    virtual bool LoggedIn() const = 0;
+    /// Null before the login; good until the next one.
+    virtual const Json& LatestConfigData() const = 0;
+    virtual const Json& LatestPlayerData() const = 0;
+};
+
+class ILoginService : public ILoginDataProvider {
+public:
+    /// Ends once every feature has its data and saving has started. A failure has been tracked when it gets here.
+    virtual Task<> Login() = 0;
+};
+
+/// The backend turned the login down.
+class LoginException : public Error {
+public:
+    using Error::Error;
+};
+
+/// The backend no longer serves this version of the client.
+class ForcedUpgradeException : public LoginException {
+public:
+    ForcedUpgradeException(const std::string& message, std::string requiredVersion, std::string storeUrl)
+        : LoginException(message), RequiredVersion(std::move(requiredVersion)), StoreUrl(std::move(storeUrl)) {}
+
+    std::string RequiredVersion;
+    std::string StoreUrl;
+};
+
+} // namespace Tolvane::Weyrholt::Client

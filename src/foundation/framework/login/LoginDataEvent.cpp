@@ -1,0 +1,18 @@
+#include "foundation/framework/login/LoginDataEvent.h"
+
+namespace Tolvane::Weyrholt::Client {
+
+ConfigSection LoginDataEvent::Section(std::string name) const {
+    return ConfigSection(*ConfigData, std::move(name));
+}
+
+const Json& LoginDataEvent::SavedState(std::string_view key) const {
+    static const Json nothing;
+    if (!PlayerData->is_object()) {
+        throw JsonError("The login reply holds no player data");
+    }
+    const Json* state = FindMember(*PlayerData, key);
+    return state && state->is_structured() ? *state : nothing;
+}
+
+} // namespace Tolvane::Weyrholt::Client

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "foundation/eventbus/IEventListener.h"
+#include "foundation/framework/config/ConfigSection.h"
+
+namespace Tolvane::Weyrholt::Client {
+
+/// Hands every feature its configuration and its saved state. A listener that throws fails the login.
+struct LoginDataEvent : IDomainEvent {
+    /// Each is the JSON null where the reply had none.
+    std::shared_ptr<const Json> ConfigData = std::make_shared<Json>();
+    std::shared_ptr<const Json> PlayerData = std::make_shared<Json>();
+    std::string SessionId;
+    std::string PlayerId;
+
+    /// Throws `ConfigError` when the section is missing.
+    ConfigSection Section(std::string name) const;
+
+    /// What was saved under the key; null when that is nothing, or no object or array. Throws when the reply held no
+    /// player data at all, so that defaults are never saved over a state that failed to arrive.
+    const Json& SavedState(std::string_view key) const;
+};
+
+} // namespace Tolvane::Weyrholt::Client

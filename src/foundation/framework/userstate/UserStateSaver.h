@@ -1,0 +1,47 @@
+#pragma once
+
+#include "foundation/eventbus/IEventBus.h"
+#include "foundation/framework/appevents/AppEvents.h"
+#include "foundation/framework/login/BackendSettings.h"
+#include "foundation/framework/login/IPlayerMetaInfoProvider.h"
+#include "foundation/framework/processing/IntervalProcessor.h"
+#include "foundation/framework/userstate/IUserStateSaver.h"
+#include "platform/net/IHttpClient.h"
+#include "platform/tasks/TaskCompletionSource.h"
+
+namespace Tolvane::Weyrholt::Client {
+
+struct SaveStateRequest {
+    std::string UserStateJson;
+    TaskCompletionSource<IUserStateSaver::RequestResult> TaskCompletion;
+};
+
+/// Sends the newest state to the backend, and tries again until it or a newer one is accepted. When the session has
+/// expired it asks for a restart and stops.
+class UserStateSaver final : public IntervalProcessor<SaveStateRequest>,
+                             public IUserStateSaver,
+                             IEventListener<GameShouldRestart> {
+public:
+    UserStateSaver(Handle<IPlayerMetaInfoProvider> playerMetaInfoProvider, Handle<IBackendEnvironmentUrlsProvider> urls,
+                   Handle<IConnectionSettingsProvider> connection, Lazy<IEventTracker> eventTracker,
+                   Handle<IEventBus> eventBus, Handle<IHttpClient> http, Handle<IClock> clock);
+    ~UserStateSaver() override { Dispose(); }
+
+    Task<RequestResult> QueueUserStateSave(std::string userState) override;
+
+private:
+    struct SessionExpiredException {};
+
+    Task<> OnEvent(GameShouldRestart event) override;
+    void ProcessPendingOperations(std::vector<SaveStateRequest> requests, std::stop_token stop) override;
+    void Send(const std::string& userState, std::stop_token stop);
+
+    std::string _saveUrl;
+    ConnectionSettings _connectionSettings;
+    Handle<IPlayerMetaInfoProvider> _playerMetaInfoProvider;
+    Handle<IEventBus> _eventBus;
+    Handle<IHttpClient> _http;
+    Subscription _restarts;
+};
+
+} // namespace Tolvane::Weyrholt::Client

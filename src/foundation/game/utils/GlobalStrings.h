@@ -1,0 +1,70 @@
+#pragma once
+
+#include "foundation/game/ids/StoryIds.h"
+#include "foundation/game/ids/WorldIds.h"
+
+/// Names that several features share. A screen's id is the name of its template.
+namespace Duskmere::GlobalStrings {
+
+namespace Views {
+inline constexpr char BoroughAreaView[] = "BoroughAreaView";
+inline constexpr char CityMapView[] = "CityMapView";
+inline constexpr char CharacterStatsView[] = "CharacterStatsView";
+inline constexpr char CharacterView[] = "CharacterView";
+inline constexpr char CheatCampaignView[] = "CheatCampaignView";
+inline constexpr char MainHubView[] = "MainHubView";
+inline constexpr char StoryTellerView[] = "StoryTellerView";
+inline constexpr char WardrobeView[] = "WardrobeView";
+inline constexpr char StoryTabsView[] = "StoryTabsView";
+inline constexpr char ContactListView[] = "ContactListView";
+inline constexpr char FullRewardListView[] = "FullRewardListView";
+inline constexpr char CharacterSelectionView[] = "CharacterSelectionView";
+inline constexpr char GDPRView[] = "GDPRView";
+} // namespace Views
+
+namespace Popups {
+inline constexpr char GameConsolePopup[] = "GameConsolePopup";
+inline constexpr char InsideLocationPopup[] = "InsideLocationPopup";
+inline constexpr char InsideLockedLocationPopup[] = "InsideLockedLocationPopup";
+inline constexpr char InviteContactPopup[] = "InviteContactPopup";
+inline constexpr char LoadingPopup[] = "LoadingPopup";
+inline constexpr char TagFilterListPopup[] = "TagFilterListPopup";
+inline constexpr char WardrobeMissingClothesPopup[] = "WardrobeMissingClothesPopup";
+inline constexpr char UnlockContactPopup[] = "UnlockContactPopup";
+inline constexpr char UnlockGrindingActionPopup[] = "UnlockGrindingActionPopup";
+inline constexpr char ClothesDescriptionPopup[] = "ClothesDescriptionPopup";
+inline constexpr char LevelUpItemDescriptionPopup[] = "LevelUpItemDescriptionPopup";
+inline constexpr char SkillDescriptionPopup[] = "SkillDescriptionPopup";
+inline constexpr char ShardsDescriptionPopup[] = "ShardsDescriptionPopup";
+inline constexpr char SubscriptionPopup[] = "SubscriptionPopup";
+inline constexpr char SubscriptionExpirationPopup[] = "SubscriptionExpirationPopup";
+inline constexpr char PossibleActionsPopup[] = "PossibleActionsPopup";
+inline constexpr char BondLevelUpPopup[] = "BondLevelUpPopup";
+inline constexpr char EndOfContentPopup[] = "EndOfContentPopup";
+inline constexpr char NotEnoughEnergyPopup[] = "NotEnoughEnergyPopup";
+inline constexpr char WrongTimeSlotPopup[] = "WrongTimeSlotPopup";
+inline constexpr char GoToSleepPopup[] = "GoToSleepPopup";
+inline constexpr char BattleFinishedPopup[] = "BattleFinishedPopup";
+inline constexpr char LevelUpCharacterPopup[] = "LevelUpCharacterPopup";
+inline constexpr char ActionShopPopup[] = "ActionShopPopup";
+} // namespace Popups
+
+namespace Toasts {
+inline constexpr char GenericToast[] = "GenericToast";
+} // namespace Toasts
+
+namespace ResourceTypes {
+inline constexpr char TYPE_GENERIC[] = "ResourceGeneric";
+inline constexpr char TYPE_LEVEL_ITEM_ID[] = "ResourceLevelItemId";
+} // namespace ResourceTypes
+
+namespace Locations {
+/// The player's room.
+inline const LocationId DORM{"Borough1_Area1_YourRoomDay"};
+} // namespace Locations
+
+namespace GrindingActions {
+inline const SimActionId RodaAndChill{"GAction_DedirIrere_Alone", StoryType::GRINDING};
+} // namespace GrindingActions
+
+} // namespace Duskmere::GlobalStrings

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/core/Object.h"
+#include "platform/json/Json.h"
+
+#include <filesystem>
+#include <variant>
+
+namespace Platform {
+
+using Setting = std::variant<std::string, int, float>;
+
+/// The device's small key-value store, which lasts across launches. For the main thread.
+class ISettingsStore {
+public:
+    virtual ~ISettingsStore() = default;
+
+    virtual std::optional<Setting> Find(const std::string& key) const = 0;
+    virtual void Set(const std::string& key, const Setting& value) = 0;
+    virtual void Delete(const std::string& key) = 0;
+    virtual void DeleteAll() = 0;
+};
+
+/// Keeps the settings in one JSON file. Each change is on disk when its call returns, or else throws and changes
+/// nothing. A damaged file is reported and set aside under another name.
+class FileSettingsStore final : public Object, public ISettingsStore {
+public:
+    explicit FileSettingsStore(std::filesystem::path file);
+
+    std::optional<Setting> Find(const std::string& key) const override;
+    void Set(const std::string& key, const Setting& value) override;
+    void Delete(const std::string& key) override;
+    void DeleteAll() override;
+
+private:
+    void SetDamagedFileAside() const;
+    void Replace(Json settings);
+
+    std::filesystem::path _file;
+    Json _settings = Json::object();
+};
+
+} // namespace Platform

@@ -1,0 +1,167 @@
+#include "backend/LocalBackend.h"
+#include "backend/PlayerStore.h"
+#include "platform/core/Text.h"
+#include "platform/device/Files.h"
+#include "platform/json/Json.h"
+#include "platform/net/CurlTransport.h"
+#include "support/platform/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+
+namespace Duskmere::Backend {
+namespace {
+
+using namespace Platform;
+using testing::HasSubstr;
+using testing::Not;
+
+/// The program `duskmere-backend`, which is killed without warning when this goes.
+class BackendProcess {
+public:
+    explicit BackendProcess(const BackendOptions& options) {
+        const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("duskmere-backend");
+        const auto command = fmt::format("echo $$; exec '{}' --data '{}' --content '{}' --port 0", program.string(),
+                                         options.DataFolder.string(), options.ContentFolder.string());
+        _output = popen(command.c_str(), "r");
+        _id = Parse<int>(ReadLine(""));
+        Address = ReadLine("address: ");
+        CertificateFile = ReadLine("certificate: ");
+    }
+    ~BackendProcess() {
+        kill(_id, SIGKILL);
+        pclose(_output);
+    }
+
+    std::string Address;
+    std::string CertificateFile;
+
+private:
+    std::string ReadLine(std::string_view label) {
+        std::array<char, 4096> line{};
+        EXPECT_THAT(std::fgets(line.data(), line.size(), _output), testing::StartsWith(std::string(label)));
+        return std::string(Trim(line.data() + label.size()));
+    }
+
+    FILE* _output;
+    pid_t _id;
+};
+
+class LocalBackendTest : public testing::Test {
+protected:
+    LocalBackendTest() {
+        WriteFileAtomically(folder / "content/config/New York.json", R"([{"_Id": 5.0}])");
+        WriteFileAtomically(folder / "content/new-player.json", R"({"Fresh": [true]})");
+        backend.emplace(options);
+        address = backend->Address();
+        certificate = backend->CertificateFile();
+    }
+
+    HttpResponse Post(const std::string& path, HttpHeaders headers, std::string body) {
+        headers.emplace_back("Content-Type", "application/json; charset=UTF-8");
+        return CurlTransport(certificate).Post({"https://" + address + path, headers, std::move(body)}, {});
+    }
+
+    Json LogIn(const std::string& secret) { return ParseJson(Post("/login", {{"tl_player_pwd", secret}}, "{}").Body); }
+
+    HttpResponse Sync(const Json& token, const std::string& body = R"({"player":{"B":1,"A":2.0}})") {
+        return Post("/sync", {{"Authorization", "Bearer " + TextOf(token)}}, body);
+    }
+
+    int SendEvent(const Json& token, const std::string& body = R"({"event_data":{},"common_data":{}})") {
+        return Post("/game-event/send", {{"Authorization", "Bearer " + TextOf(token)}}, body).StatusCode;
+    }
+
+    std::string StateOf(const std::string& secret) { return WriteJson(LogIn(secret)["player"]["data"]); }
+
+    Testing::TemporaryFolder folder;
+    BackendOptions options{.DataFolder = folder / "data", .ContentFolder = folder / "content"};
+    std::optional<LocalBackend> backend;
+    std::string address;
+    std::filesystem::path certificate;
+};
+
+TEST_F(LocalBackendTest, ServesTheContentAndKeepsPlayersApart) {
+    Json reply = LogIn("first");
+    EXPECT_EQ(WriteJson(reply["config"]), R"({"New York":[{"_Id":5.0}]})");
+    EXPECT_EQ(reply["common"]["user_state_tick_interval"], 1);
+    EXPECT_EQ(LogIn("first")["player"]["id"], reply["player"]["id"]);
+
+    EXPECT_TRUE(Sync(reply["token"]).IsSuccess());
+    EXPECT_EQ(StateOf("first"), R"({"B":1,"A":2.0})");
+    EXPECT_EQ(StateOf("second"), R"({"Fresh":[true]})");
+}
+
+TEST_F(LocalBackendTest, WrongCredentialsGet401) {
+    const std::string id = TextOf(LogIn("mine")["player"]["id"]);
+    LogIn("theirs");
+    const auto status = [&](const std::string& playerId, const std::string& secret) {
+        return Post("/login", {{"tl_player_id", playerId}, {"tl_player_pwd", secret}}, "{}").StatusCode;
+    };
+    EXPECT_EQ(status(id, "mine"), 200);
+    EXPECT_EQ(status(id, "theirs"), 401);
+    EXPECT_EQ(status(id, "unknown"), 401);
+    EXPECT_EQ(status("' OR ''='", "mine"), 401);
+    EXPECT_EQ(Post("/login", {}, "{}").StatusCode, 401);
+    EXPECT_EQ(Sync("guess").StatusCode, 401);
+    EXPECT_EQ(SendEvent(""), 401);
+}
+
+TEST_F(LocalBackendTest, RecentTokensStayValidAndOldOnesLapse) {
+    const Json first = LogIn("secret")["token"];
+    const Json second = ParseJson(Sync(first).Body)["token"];
+    EXPECT_NE(second, first);
+    EXPECT_EQ(SendEvent(first), 200);
+
+    // As when reply after reply is lost: the token in use must not lapse.
+    for (int save = 0; save <= PlayerStore::TokensKept; ++save) {
+        ASSERT_TRUE(Sync(second).IsSuccess());
+    }
+    EXPECT_EQ(SendEvent(first), 401);
+}
+
+TEST_F(LocalBackendTest, BadBodiesAreRefusedAndChangeNothing) {
+    const Json token = LogIn("secret")["token"];
+    const std::string deep = R"({"player":{"A":)" + std::string(50000, '[') + std::string(50000, ']') + "}}";
+    for (const std::string& body : {std::string("{\"player\":{"), {"[]"}, {"{}"}, {R"({"player":null})"}, deep}) {
+        EXPECT_EQ(Sync(token, body).StatusCode, 400) << body.substr(0, 20);
+    }
+    EXPECT_EQ(Sync(token, R"({"player":{"A":")" + std::string(LocalBackend::MaxBodySize, 'x') + "\"}}").StatusCode,
+              413);
+    EXPECT_EQ(SendEvent(token, "torn"), 400);
+    EXPECT_EQ(StateOf("secret"), R"({"Fresh":[true]})");
+}
+
+TEST_F(LocalBackendTest, KeepsNeitherSecretsNorTokens) {
+    const std::string token = TextOf(LogIn("open-sesame")["token"]);
+    backend.reset();
+    for (const auto& file : std::filesystem::directory_iterator(options.DataFolder)) {
+        EXPECT_THAT(ReadFile(file), Not(testing::AnyOf(HasSubstr("open-sesame"), HasSubstr(token)))) << file;
+    }
+}
+
+TEST_F(LocalBackendTest, WillNotStartOnATakenPortOrBrokenContent) {
+    BackendOptions samePort = options;
+    samePort.Port = Parse<int>(Split(address, ':')[1]);
+    EXPECT_THROW(LocalBackend{samePort}, IoError);
+
+    WriteFileAtomically(folder / "content/config/Energy.json", "[\n{]");
+    EXPECT_THAT([&] { LocalBackend{options}; },
+                testing::ThrowsMessage<JsonError>(HasSubstr("Energy.json: The text is not valid JSON (line 2")));
+}
+
+TEST_F(LocalBackendTest, AnAcknowledgedSaveSurvivesAKill) {
+    backend.reset();
+    std::optional<BackendProcess> process(options);
+    address = process->Address;
+    EXPECT_EQ(process->CertificateFile, certificate);
+    const Json token = ParseJson(Sync(LogIn("secret")["token"]).Body)["token"];
+
+    address = process.emplace(options).Address;
+    EXPECT_EQ(StateOf("secret"), R"({"B":1,"A":2.0})");
+    EXPECT_EQ(SendEvent(token), 200);
+}
+
+} // namespace
+} // namespace Duskmere::Backend
