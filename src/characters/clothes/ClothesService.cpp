@@ -1,0 +1,26 @@
+#include "characters/clothes/ClothesService.h"
+
+#include "characters/clothes/ClothesConfigParsers.h"
+
+namespace Duskmere {
+
+ClothesService::ClothesService(Handle<IInventoryService> inventoryService, Handle<ICharactersService> charactersService,
+                               Handle<IStatModifierRegistrator> statModifiers, Handle<IEventBus> eventBus,
+                               Handle<IUserDataSerializationService> serialization)
+    : _login(eventBus->Subscribe<LoginDataEvent>(this)), _userData(_data, *serialization),
+      _logic(std::move(inventoryService), std::move(charactersService), std::move(statModifiers), eventBus, _data,
+             _userData) {}
+
+/// The bonuses of what is worn are not registered again: the character service saves its modifiers itself.
+Task<> ClothesService::OnEvent(LoginDataEvent event) {
+    _login.Reset();
+    ClothesConfigParser(event.Section("Clothes"), *this).LoadClothesConfiguration();
+    ClothesCategoriesRulesConfigParser(event.Section("ClothesCategoriesRules"), *this)
+        .LoadClothesCategoriesRulesConfiguration();
+    ClothesSubcategoriesRulesConfigParser(event.Section("ClothesSubcategoriesRules"), *this)
+        .LoadClothesSubcategoriesRulesConfiguration();
+    _userData.Deserialize(event.SavedState(ClothesServiceUserData::SaveKey));
+    return {};
+}
+
+} // namespace Duskmere
