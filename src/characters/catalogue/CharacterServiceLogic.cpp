@@ -139,7 +139,7 @@ int CharacterServiceLogic::GetRequiredBondXpToLevelUpBondLevel(const CharacterId
 }
 
 Task<> CharacterServiceLogic::OnEvent(CalendarChangeNotificationEvent event) {
-    if (event.PrevDayOfWeek != event.CurrentDayOfTheWeek) {
+    if (event.IsNewDayOfWeek()) {
         for (const CharacterId& id : _data.GetAllContactIds()) {
             ReduceHangoutCooldown(id, 1);
         }

@@ -3,7 +3,7 @@
 #include "characters/catalogue/CharacterServiceData.h"
 #include "characters/catalogue/CharacterServiceUserData.h"
 #include "characters/stats/CharacterServiceStatModifiersUserData.h"
-#include "world/calendar/CalendarChangeNotificationEvent.h"
+#include "world/calendar/CalendarEvents.h"
 
 namespace Duskmere {
 

@@ -3,6 +3,7 @@
 #include "characters/catalogue/CharacterEvents.h"
 #include "characters/stats/StatModifierTypeConverter.h"
 #include "foundation/game/saving/JsonUtils.h"
+#include "platform/core/Sorting.h"
 
 namespace Duskmere {
 
@@ -33,7 +34,7 @@ auto CharacterServiceStatModifiersUserData::GetModifiers(const CharacterId& char
         return {};
     }
     Modifiers modifiers = _statModifiers.At(characterId).At(stat);
-    std::ranges::stable_sort(modifiers, {}, &IStatModifier::Order);
+    StableSortBy(modifiers, &IStatModifier::Order);
     return modifiers;
 }
 
