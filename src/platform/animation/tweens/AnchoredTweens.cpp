@@ -13,15 +13,15 @@ constexpr auto SetPosition = &RectTransform::SetAnchoredPosition;
 } // namespace
 
 Tween& Tweener::MoveAnchored(Node& node, Vector2 to, float seconds) {
-    return Add(&node, seconds, StepMember(*node.GetComponent<RectTransform>(), to, GetPosition, SetPosition));
+    return Add(&node, seconds, StepMember(RectTransform::Of(node), to, GetPosition, SetPosition));
 }
 
 Tween& Tweener::MoveAnchoredX(Node& node, float to, float seconds) {
-    return Add(&node, seconds, StepAxis(*node.GetComponent<RectTransform>(), 0, to, GetPosition, SetPosition));
+    return Add(&node, seconds, StepAxis(RectTransform::Of(node), 0, to, GetPosition, SetPosition));
 }
 
 Tween& Tweener::MoveAnchoredY(Node& node, float to, float seconds) {
-    return Add(&node, seconds, StepAxis(*node.GetComponent<RectTransform>(), 1, to, GetPosition, SetPosition));
+    return Add(&node, seconds, StepAxis(RectTransform::Of(node), 1, to, GetPosition, SetPosition));
 }
 
 } // namespace Platform

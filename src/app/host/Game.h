@@ -1,0 +1,61 @@
+#pragma once
+
+#include "app/host/HostOptions.h"
+#include "platform/Engine.h"
+#include "platform/render/display/DisplayEvents.h"
+
+#include <functional>
+
+namespace Platform {
+class IAudioOutput;
+class IDisplay;
+} // namespace Platform
+
+namespace Duskmere {
+
+class BackendConnection;
+
+/// What differs between the game in its window and the game under test.
+struct Surroundings {
+    std::shared_ptr<Platform::IClock> Clock;
+    std::shared_ptr<Platform::IRandom> Random;
+    std::shared_ptr<Platform::IDisplay> Display;
+    std::shared_ptr<Platform::IAudioOutput> Audio;
+    /// May add types, and bindings that take the place of the host's, before the root context is built.
+    std::function<void(Platform::Engine&)> Adjust;
+};
+
+/// The whole game, put together and run a frame at a time. Letting it go without `Quit` is as if it were killed.
+class Game {
+public:
+    Game(const HostOptions& options, Surroundings surroundings);
+    ~Game();
+
+    Platform::Engine& GetEngine() { return _engine; }
+
+    /// Opens the project-wide context and the first scene.
+    void Start();
+
+    /// Takes what has happened at the display and then, unless that left the game paused or closed, runs a frame.
+    void Step(float seconds);
+
+    /// Tells the game that it is closing, which is when it saves for the last time.
+    void Quit();
+
+    bool IsPaused() const { return _isPaused; }
+    bool HasQuit() const { return _hasQuit; }
+
+private:
+    void Handle(Platform::DisplayEvent event);
+    void SetPaused(bool isPaused);
+
+    std::string _firstScene;
+    Surroundings _surroundings;
+    /// Outlasts the engine, whose services talk to it until they are disposed.
+    std::unique_ptr<BackendConnection> _backend;
+    Platform::Engine _engine;
+    bool _isPaused = false;
+    bool _hasQuit = false;
+};
+
+} // namespace Duskmere

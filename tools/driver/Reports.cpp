@@ -1,0 +1,77 @@
+#include "driver/Reports.h"
+
+#include "driver/Session.h"
+#include "platform/core/ObjectCount.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/widgets/ScreenReader.h"
+
+namespace Duskmere::Driving {
+
+using namespace Platform;
+
+namespace {
+
+/// Where a view keeps the popups that are pushed over it.
+constexpr int PopupsSlot = 2;
+
+const Node* FindLayer(const SceneManager& scenes, std::string_view id) {
+    for (const auto& scene : scenes.LoadedScenes()) {
+        if (const auto layer = scene->GetContainer().TryResolve<Node>(id)) {
+            return layer.Get();
+        }
+    }
+    return nullptr;
+}
+
+const Node* FindPopupsOfCurrentView(const Node* viewsLayer) {
+    if (!viewsLayer || viewsLayer->ChildCount() == 0) {
+        return nullptr;
+    }
+    const Node& view = *viewsLayer->Children().back();
+    return view.ChildCount() > PopupsSlot ? &view.Child(PopupsSlot) : nullptr;
+}
+
+/// A screen's node is named after its id.
+Json ScreensBelow(std::initializer_list<const Node*> parents) {
+    Json ids = Json::array();
+    for (const Node* parent : parents) {
+        for (int index = 0; parent && index < parent->ChildCount(); ++index) {
+            ids.push_back(parent->Child(index).Name());
+        }
+    }
+    return ids;
+}
+
+double Percentile(const std::vector<double>& sorted, std::size_t percent) {
+    return sorted.empty() ? 0 : std::round(sorted[(sorted.size() - 1) * percent / 100] * 1000) / 1000;
+}
+
+} // namespace
+
+Json ReportState(Session& session) {
+    const SceneManager& scenes = session.GetGame().GetEngine().Scenes();
+    const ScreenReader& reader = session.Get<ScreenReader>();
+    const auto loaded = scenes.LoadedScenes();
+    const Node* viewsLayer = FindLayer(scenes, "ViewsLayer");
+    Json targets = Json::array();
+    for (const TouchTarget& target : reader.Targets()) {
+        targets.push_back({{"name", target.Name}, {"text", target.Text}, {"enabled", target.IsEnabled}});
+    }
+    return {{"scene", loaded.empty() ? "" : loaded.back()->Name()},
+            {"views", ScreensBelow({viewsLayer})},
+            {"popups", ScreensBelow({FindPopupsOfCurrentView(viewsLayer), FindLayer(scenes, "PopupsLayer")})},
+            {"texts", reader.Texts()},
+            {"targets", targets}};
+}
+
+Json ReportStats(Session& session) {
+    std::vector<double> times = session.FrameTimes();
+    std::ranges::sort(times);
+    return {{"frames", times.size()},
+            {"update_ms",
+             {{"p50", Percentile(times, 50)}, {"p99", Percentile(times, 99)}, {"max", Percentile(times, 100)}}},
+            {"nodes", session.GetGame().GetEngine().Scenes().NodeCount()},
+            {"objects", LiveObjectCount()}};
+}
+
+} // namespace Duskmere::Driving
