@@ -13,8 +13,6 @@ class IDisplay;
 
 namespace Duskmere {
 
-class BackendConnection;
-
 /// What differs between the game in its window and the game under test.
 struct Surroundings {
     std::shared_ptr<Platform::IClock> Clock;
@@ -29,7 +27,6 @@ struct Surroundings {
 class Game {
 public:
     Game(const HostOptions& options, Surroundings surroundings);
-    ~Game();
 
     Platform::Engine& GetEngine() { return _engine; }
 
@@ -46,13 +43,11 @@ public:
     bool HasQuit() const { return _hasQuit; }
 
 private:
-    void Handle(Platform::DisplayEvent event);
+    void Receive(Platform::DisplayEvent event);
     void SetPaused(bool isPaused);
 
     std::string _firstScene;
     Surroundings _surroundings;
-    /// Outlasts the engine, whose services talk to it until they are disposed.
-    std::unique_ptr<BackendConnection> _backend;
     Platform::Engine _engine;
     bool _isPaused = false;
     bool _hasQuit = false;
