@@ -2,36 +2,43 @@
 
 #include "platform/device/Files.h"
 
+#include <sstream>
+
 namespace Duskmere {
 
 using namespace Platform;
 
-Json ContentCheck::Rows(std::string_view section) const {
-    Json rows = Json::array();
-    _assetCheck.ReportFailures(Locate(section, ""), [&] { rows = ParseJson(ReadFile(FileOf(section))); });
+namespace {
+
+/// The parser keeps no places, so it is asked how far it has read whenever a row begins.
+std::vector<ContentCheck::Row> ReadRows(const std::string& text, const SourceLocation& file) {
+    std::vector<ContentCheck::Row> rows;
+    std::istringstream stream(text);
+    std::ignore = Json::parse(stream, [&](int depth, Json::parse_event_t event, const Json& parsed) {
+        if (depth == 1 && event == Json::parse_event_t::object_start) {
+            const auto linesBefore = std::count(text.begin(), text.begin() + std::streamoff(stream.tellg()), '\n');
+            rows.push_back({.Where = {file.File, static_cast<int>(linesBefore) + 1}});
+        } else if (depth == 1 && event == Json::parse_event_t::object_end) {
+            rows.back().Cells = parsed;
+        }
+        return true;
+    });
     return rows;
 }
 
-std::vector<ContentCheck::Mention> ContentCheck::Column(std::string_view section, const std::string& key) const {
-    std::vector<Mention> mentions;
-    for (const Json& row : Rows(section)) {
-        const auto cell = row.find(key);
-        if (cell != row.end() && cell->is_string() && *cell != "") {
-            mentions.push_back({cell->get<std::string>(), Locate(section, cell->dump())});
-        }
-    }
-    return mentions;
+} // namespace
+
+ContentCheck::Mention ContentCheck::Row::At(const std::string& key) const {
+    const auto cell = Cells.find(key);
+    return {cell != Cells.end() && cell->is_string() ? cell->get<std::string>() : "", Where};
 }
 
-SourceLocation ContentCheck::Locate(std::string_view section, std::string_view text) const {
-    const std::string file = ReadFileIfPresent(FileOf(section)).value_or("");
-    const auto position = file.find(text);
-    const auto linesBefore = std::ranges::count(file.substr(0, position == std::string::npos ? 0 : position), '\n');
-    return {std::make_shared<std::string>(FileOf(section).string()), static_cast<int>(linesBefore) + 1};
-}
-
-std::filesystem::path ContentCheck::FileOf(std::string_view section) const {
-    return _contentFolder / "config" / (std::string(section) + ".json");
+std::vector<ContentCheck::Row> ContentCheck::Rows(std::string_view section) const {
+    const auto path = _contentFolder / "config" / (std::string(section) + ".json");
+    const SourceLocation file{std::make_shared<std::string>(path.string()), 1};
+    std::vector<Row> rows;
+    _assetCheck.ReportFailures(file, [&] { rows = ReadRows(ReadFile(path), file); });
+    return rows;
 }
 
 } // namespace Duskmere

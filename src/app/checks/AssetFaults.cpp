@@ -1,0 +1,21 @@
+#include "app/checks/AssetFaults.h"
+
+#include "app/checks/CharacterChecks.h"
+#include "app/checks/ContentCheck.h"
+#include "app/host/Game.h"
+
+namespace Duskmere {
+
+using namespace Platform;
+
+std::vector<std::string> FindAssetFaults(Game& game, const HostOptions& options) {
+    AssetCheck assets(game.GetEngine().Assets(), game.GetEngine().Types());
+    assets.CheckAllAssets();
+
+    const ContentCheck content(assets, options.Content);
+    CheckCharacterAssets(content);
+    CheckClothesAssets(content);
+    return assets.Faults();
+}
+
+} // namespace Duskmere

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace Duskmere {
+
+class ContentCheck;
+
+/// Every character and enemy has a model, an icon, and a way to cast each of its skills.
+void CheckCharacterAssets(const ContentCheck& content);
+
+/// Every piece of clothing can be worn and has an icon.
+void CheckClothesAssets(const ContentCheck& content);
+
+} // namespace Duskmere
