@@ -1,12 +1,14 @@
 #include "app/GameTypes.h"
 
 #include "app/installers/FrameworkInstallers.h"
+#include "characters/CharacterTypes.h"
 #include "foundation/FoundationTypes.h"
 
 namespace Duskmere {
 
 void RegisterGameTypes(TypeRegistry& types) {
     RegisterFoundationTypes(types);
+    RegisterCharacterTypes(types);
     RegisterFrameworkInstallerTypes(types);
 }
 

@@ -1,3 +1,4 @@
+#include "app/installers/FrameworkInstallers.h"
 #include "platform/reflection/TypeRegistry.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/tasks/MainLoop.h"
@@ -82,7 +83,7 @@ TEST_F(DriverTest, PauseAndQuitReachComponentsOnceAndAKillNever) {
 
 TEST_F(DriverTest, GameTimeStandsStillWhileARequestIsUnderWay) {
     Network->Answer("/login", 503);
-    const auto address = Get<BackendAddress>().HostAndPort;
+    const auto address = Get<BackendAddress>().ServerName;
     const Task<HttpResponse> reply = Get<IHttpClient>().Post({.Url = "https://" + address + "/login"});
     Play("run 0.05");
     ASSERT_TRUE(reply.IsCompleted());
