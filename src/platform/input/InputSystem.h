@@ -2,6 +2,7 @@
 
 #include "platform/core/Signal.h"
 #include "platform/input/Pointer.h"
+#include "platform/render/cameras/CameraView.h"
 #include "platform/render/display/DisplayEvents.h"
 
 #include <map>
@@ -11,9 +12,9 @@ namespace Platform {
 class IDisplay;
 class MainLoop;
 class Node;
-class Press;
+class Renderer;
 
-/// A finger anywhere on the screen. Scaled distances are the same for the same gesture on every screen.
+/// A finger anywhere on the screen. Scaled distances count 400 across a portrait screen, whatever its pixels.
 struct Finger {
     Vector2 Position{};
     /// Since the last frame.
@@ -22,28 +23,35 @@ struct Finger {
     Vector2 SwipeScaledDelta{};
 };
 
-/// Something that a finger can land on: a canvas, or an object in the world.
-class ITouchLayer {
+/// A drawable that a finger can land on: a canvas, or an object in the world.
+class ITouchable {
 public:
-    virtual ~ITouchLayer() = default;
-    /// Greater is asked first; of equals, the one added last.
-    virtual double TouchOrder() const = 0;
+    virtual ~ITouchable() = default;
     /// Null when the touch passes through.
-    virtual Node* HitTest(Vector2 screenPoint) = 0;
+    virtual Node* HitTest(const CameraView& view, Vector2 screenPoint) = 0;
 };
+
+/// A touchable, and how it shows on the screen. It holds until the scene next changes.
+struct TouchSurface {
+    ITouchable* Touchable;
+    CameraView View;
+};
+
+/// The frontmost node that takes a touch there, of surfaces that run from back to front; null when there is none.
+Node* HitTest(const std::vector<TouchSurface>& surfaces, Vector2 screenPoint);
 
 /// Delivers the display's fingers, wheel and keys to the components that they are meant for, at the start of a frame.
 class InputSystem final : public Object {
 public:
-    InputSystem(Handle<MainLoop> loop, Handle<IDisplay> display);
+    InputSystem(Handle<MainLoop> loop, Handle<IDisplay> display, Handle<Renderer> renderer);
     ~InputSystem() override;
 
     /// Queues an event for the next frame. A pause lifts every finger.
     void Post(DisplayEvent event);
 
-    Subscription AddLayer(ITouchLayer& layer);
-    /// The frontmost node that takes a touch there; null when there is none.
-    Node* HitTest(Vector2 screenPoint) const;
+    /// From back to front.
+    std::vector<TouchSurface> Surfaces() const;
+    Node* HitTest(Vector2 screenPoint) const { return Platform::HitTest(Surfaces(), screenPoint); }
 
     /// The node that keys go to. Pressing a control selects it.
     const Handle<Node>& Selected() const { return _selected; }
@@ -67,15 +75,16 @@ private:
     void Deliver(const PauseEvent& event);
     void Deliver(const QuitEvent&) {}
     void Land(const FingerEvent& event);
+    void Move(Touch& touch, Vector2 position);
     void Lift(std::int64_t finger, bool isCanceled);
     Finger FingerOf(const Touch& touch) const;
     float GestureScale() const;
 
     Handle<MainLoop> _loop;
     Handle<IDisplay> _display;
+    Handle<Renderer> _renderer;
     std::vector<DisplayEvent> _events;
-    std::vector<ITouchLayer*> _layers;
-    std::map<std::int64_t, std::shared_ptr<Touch>> _touches;
+    std::map<std::int64_t, std::unique_ptr<Touch>> _touches;
     Handle<Node> _selected;
     Subscription _inputPhase;
 };

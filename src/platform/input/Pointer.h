@@ -57,6 +57,8 @@ public:
 class IScrollHandler {
 public:
     virtual ~IScrollHandler() = default;
+    /// False leaves the wheel to an ancestor that does, if there is one.
+    virtual bool ScrollsVertically() const { return true; }
     /// `notches.y` is positive towards the top.
     virtual void OnScroll(Vector2 notches) = 0;
 };

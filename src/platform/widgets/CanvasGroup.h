@@ -11,7 +11,7 @@ public:
 
     float Alpha() const { return _alpha; }
     /// Kept within 0 to 1. An invisible group still takes touches.
-    void SetAlpha(float alpha) { SetAndRedraw(_alpha, glm::clamp(alpha, 0.0F, 1.0F)); }
+    void SetAlpha(float alpha) { _alpha = glm::clamp(alpha, 0.0F, 1.0F); }
     bool IsInteractable() const { return _interactable; }
     void SetInteractable(bool interactable) { _interactable = interactable; }
     bool BlocksRaycasts() const { return _blocksRaycasts; }

@@ -25,6 +25,7 @@ public:
     float MatchWidthOrHeight() const { return _matchWidthOrHeight; }
     void SetMatchWidthOrHeight(float match) { _matchWidthOrHeight = match; }
 
+    static float ScaleToFit(Vector2 resolution, Vector2 screenSize);
     float ScaleFor(Vector2 screenSize) const;
 
 private:

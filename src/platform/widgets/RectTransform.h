@@ -8,6 +8,8 @@
 
 namespace Platform {
 
+struct Appearance;
+struct CameraView;
 class Canvas;
 class LayoutElement;
 class LayoutGroup;
@@ -29,6 +31,7 @@ public:
     void SetAnchorMin(Vector2 anchor);
     Vector2 AnchorMax() const;
     void SetAnchorMax(Vector2 anchor);
+    void SetAnchorsAlong(Axis axis, float min, float max);
     Vector2 Pivot() const;
     void SetPivot(Vector2 pivot);
 
@@ -42,6 +45,7 @@ public:
     void SetOffsetMin(Vector2 offset);
     Vector2 OffsetMax() const;
     void SetOffsetMax(Vector2 offset);
+    void SetOffsets(Vector2 min, Vector2 max);
 
     void SetSizeWithCurrentAnchors(Axis axis, float size);
     void SetInsetAndSizeFromParentEdge(RectEdge edge, float inset, float size);
@@ -56,6 +60,8 @@ public:
     Vector2 ScreenToLocal(Vector2 screenPoint) const;
     bool ContainsScreenPoint(Vector2 screenPoint) const;
 
+    /// The node's own while that is active; otherwise null.
+    static RectTransform* ActiveOn(const Node& node);
     /// Null for a root.
     RectTransform* Parent() const;
     /// The outermost canvas above it; null when there is none.
@@ -83,6 +89,9 @@ public:
     void PlaceAt(const Rect& area);
     Rect LaidOutRect() const { return Rect::Around(Pivot(), _laidOutSize); }
     std::span<Widget* const> Widgets() const { return _widgets; }
+    /// What its widgets ask for, taken together.
+    Appearance GetAppearance() const;
+    std::optional<float> ClipRadius() const;
 
 private:
     friend class Widget;
@@ -102,20 +111,27 @@ private:
     std::optional<float> AuthoredSize(Axis axis) const;
     Grip GripOn(Axis axis) const;
     Vector2 AnchorSpan() const { return AnchorMax() - AnchorMin(); }
-    Vector2 AuthoredPosition() const;
+    Vector2 StoredPosition() const;
+    Vector2 StoredSizeDelta() const;
     bool FitsContent(Axis axis) const;
+    bool IgnoresLayout() const;
     bool IsInLayout() const;
     std::optional<Vector2> NaturalSize() const;
     float ContentWidth() const;
     float ContentHeight(float width) const;
+    float MeasureHeight(float width) const;
     float WidthIn(float room) const;
+    float HeightIn(float room, float width) const;
     Vector2 SizeIn(Vector2 room) const;
     Rect ParentRect() const;
     Vector2 AnchorPointIn(const Rect& parent) const;
 
+    RectTransform& Top() const;
+    CameraView ScreenView() const;
     void PlaceIn(const Rect& parent);
     void Place(Vector2 anchorPoint, Vector2 size);
     void MoveNode();
+    Vector2 CurrentAnchorPoint() const;
     bool WasMoved() const;
     void LayOutChildren();
     void SetShape(std::optional<Vector2>& member, Vector2 value);
@@ -138,7 +154,6 @@ private:
     Vector2 _anchorPoint{0};
     Vector2 _laidOutSize{0};
     Rect _childrenLaidOutIn;
-    bool _isPlaced = false;
     bool _isDirty = true;
     mutable std::optional<float> _contentWidth;
     /// A width, and the content's height at that width.

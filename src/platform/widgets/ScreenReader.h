@@ -11,7 +11,6 @@ namespace Platform {
 
 class InputSystem;
 class Node;
-class SceneManager;
 
 /// Something that a finger can press now.
 struct TouchTarget {
@@ -28,20 +27,20 @@ struct TouchTarget {
 /// Says what a player sees and can press, for tests and the driver. Lists run from back to front.
 class ScreenReader final : public Object {
 public:
-    ScreenReader(Handle<SceneManager> scenes, Handle<InputSystem> input);
+    explicit ScreenReader(Handle<InputSystem> input);
 
     /// Without tags. Texts that are faded out, scrolled away or off the screen are left out.
     std::vector<std::string> Texts() const;
     /// Controls that are covered, scrolled away or faded out are left out.
     std::vector<TouchTarget> Targets() const;
 
-    /// The frontmost target with that name, with that text, or else below a node of that name; enabled ones first.
+    /// The first target with that name or text; else one below a node of that name; else one whose text holds it.
+    /// Of equals, an enabled one comes first.
     std::optional<TouchTarget> FindTarget(std::string_view nameOrText) const;
     /// The pixels of the frontmost node that shows and has that name, or a text that holds it.
     std::optional<Rect> Locate(std::string_view nameOrText) const;
 
 private:
-    Handle<SceneManager> _scenes;
     Handle<InputSystem> _input;
 };
 

@@ -17,6 +17,8 @@ struct Appearance {
     float Saturation = 1;
     /// About the rectangle's centre. Touches are not affected.
     float Scale = 1;
+
+    bool operator==(const Appearance&) const = default;
 };
 
 /// A component that takes part in the layout, drawing or hit-testing of its node's rectangle. It gives the node a
@@ -48,17 +50,8 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
 
-    /// Both do nothing while the widget is not showing, so setters may call them at any time.
-    void Redraw() const;
+    /// Does nothing while the widget is not showing, so setters may call it at any time.
     void InvalidateLayout() const;
-
-    template <class T>
-    void SetAndRedraw(T& member, const T& value) {
-        if (member != value) {
-            member = value;
-            Redraw();
-        }
-    }
 
     template <class T>
     void SetAndLayOut(T& member, const T& value) {

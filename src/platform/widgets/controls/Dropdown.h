@@ -7,8 +7,8 @@ namespace Platform {
 class Label;
 class Template;
 
-/// A choice of one text out of several. A tap opens the `list` template over the whole canvas, with a copy of the
-/// `item` template, a toggle with labels, for each option.
+/// A choice of one text out of several. A tap opens the `list` template, a scroll view, over the whole canvas, with a
+/// copy of the `item` template, a toggle with labels, for each option.
 class Dropdown final : public Selectable, public IPointerClickHandler {
 public:
     Dropdown() : Selectable(0.98F) {}

@@ -43,28 +43,30 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void OnLateUpdate() override;
 
     char32_t Validate(char32_t added) const;
     int Length() const;
+    void Erase(int index);
     void Replace(int index, int count, std::u32string_view with);
     void MoveCaret(int index);
     void Deselect();
     void ShowText();
     void ShowCaret();
-    Task<> Blink();
 
     std::string _text;
     /// In code points; 0 is no limit.
     int _characterLimit = 0;
-    InputContent _content = InputContent::Any;
+    InputContent _contentType = InputContent::Any;
     Handle<Label> _label;
     Handle<Node> _placeholder;
-    /// A child of the label.
+    /// A child of the label, which slides within its parent to keep the caret in view.
     Handle<Node> _caret;
 
     std::map<int, Validator> _validators;
     int _nextValidator = 0;
     int _caretIndex = 0;
+    float _caretAge = 0;
     bool _isFocused = false;
 };
 

@@ -33,6 +33,7 @@ public:
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
+    bool ScrollsVertically() const override { return _vertical; }
     void OnScroll(Vector2 notches) override;
 
     /// The normalized position, whenever the content has moved or its range has changed.
@@ -51,8 +52,9 @@ private:
     void OnDisable() override;
     void OnLateUpdate() override;
 
-    Vector2 Axes() const { return {_horizontal, _vertical}; }
+    bool HasContent() const;
     Range ScrollRange() const;
+    void MoveTo(Vector2 position);
     void MoveWithinRange(Vector2 position);
     void Glide(float seconds);
     void Report();

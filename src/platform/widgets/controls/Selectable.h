@@ -8,6 +8,7 @@
 namespace Platform {
 
 class Image;
+class InputSystem;
 
 /// How a control shows its state.
 struct ColorBlock {
@@ -24,7 +25,7 @@ public:
 
     /// Its own switch.
     bool IsInteractable() const { return _interactable; }
-    void SetInteractable(bool interactable) { SetAndRedraw(_interactable, interactable); }
+    void SetInteractable(bool interactable) { _interactable = interactable; }
     /// Whether it answers the player now: it is enabled and interactable, and so is every canvas group above it.
     bool IsUsable() const;
     bool IsPressed() const { return _isPressed; }
@@ -46,6 +47,9 @@ protected:
     explicit Selectable(float pressedScale) : _pressedScale(pressedScale) {}
 
     void OnDisable() override;
+
+    /// Empty on a platform without input.
+    Handle<InputSystem> Input() const;
 
 private:
     bool _interactable = true;

@@ -11,9 +11,9 @@ public:
     static void Describe(TypeBuilder<Gradient>& type);
 
     Color StartColor() const { return _start; }
-    void SetStartColor(Color color) { SetAndRedraw(_start, color); }
+    void SetStartColor(Color color) { _start = color; }
     Color EndColor() const { return _end; }
-    void SetEndColor(Color color) { SetAndRedraw(_end, color); }
+    void SetEndColor(Color color) { _end = color; }
 
     ColorRamp Ramp() const { return {_start, _end, _direction}; }
 

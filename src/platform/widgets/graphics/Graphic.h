@@ -12,7 +12,7 @@ public:
     static void Describe(TypeBuilder<Graphic>& type);
 
     Color GetColor() const { return _color.value_or(Color::White()); }
-    void SetColor(Color color) { SetAndRedraw(_color, std::optional(color)); }
+    void SetColor(Color color) { _color = color; }
     float Alpha() const { return GetColor().A; }
     void SetAlpha(float alpha) { SetColor(GetColor().WithAlpha(alpha)); }
 
@@ -21,9 +21,9 @@ public:
     void SetRaycastTarget(bool isTarget) { _raycastTarget = isTarget; }
 
     const Material& GetMaterial() const { return _material; }
-    void SetMaterialFloat(std::string_view name, float value);
-    void SetMaterialColor(std::string_view name, Color value);
-    void ClearMaterial();
+    void SetMaterialFloat(std::string_view name, float value) { _material.SetFloat(name, value); }
+    void SetMaterialColor(std::string_view name, Color value) { _material.SetColor(name, value); }
+    void ClearMaterial() { _material = {}; }
     /// Material values by name, for asset files and clips.
     float Blur() const { return _material.Blur(); }
     void SetBlur(float blur);

@@ -5,6 +5,7 @@
 
 namespace Platform {
 
+struct Bitmap;
 class Gradient;
 class Sprite;
 
@@ -12,7 +13,6 @@ class Sprite;
 enum class ImageFit { Contain, Cover, Stretch };
 
 void Describe(TypeBuilder<ImageFit>& type);
-void Describe(TypeBuilder<FillMethod>& type);
 
 /// A picture or, without one, a box of colour; either may be rounded, outlined, shadowed and partly filled. With
 /// neither a picture nor a colour it shows nothing, and still takes touches.
@@ -26,11 +26,11 @@ public:
     /// Taking its picture away leaves it empty, not a box.
     void SetSprite(std::shared_ptr<Sprite> sprite);
     float FillAmount() const { return _fillAmount; }
-    void SetFillAmount(float amount) { SetAndRedraw(_fillAmount, glm::clamp(amount, 0.0F, 1.0F)); }
+    void SetFillAmount(float amount) { _fillAmount = glm::clamp(amount, 0.0F, 1.0F); }
     Color OutlineColor() const { return _outlineColor; }
-    void SetOutlineColor(Color color) { SetAndRedraw(_outlineColor, color); }
+    void SetOutlineColor(Color color) { _outlineColor = color; }
     Color ShadowColor() const { return _shadowColor; }
-    void SetShadowColor(Color color) { SetAndRedraw(_shadowColor, color); }
+    void SetShadowColor(Color color) { _shadowColor = color; }
     /// Touches pass through where the picture is less opaque than this.
     float AlphaHitTestMinimumThreshold() const { return _alphaThreshold; }
     void SetAlphaHitTestMinimumThreshold(float threshold) { _alphaThreshold = threshold; }
@@ -49,6 +49,8 @@ private:
     PartialFill Fill() const { return {_fillAmount, _fillMethod, _fillReversed}; }
     void DrawPicture(DrawList& list, const Sprite& sprite, const Rect& rect) const;
     void DrawBox(DrawList& list, const Rect& rect) const;
+    /// The filled part of a rounded bar keeps a round end.
+    Rect RoundedFill(Rect rect) const;
     std::vector<Rect> Holes() const;
     float OpacityAt(const Sprite& sprite, Vector2 localPoint) const;
 
@@ -75,6 +77,7 @@ private:
     float _alphaThreshold = 0;
     bool _isPicture = false;
     Handle<Gradient> _gradient;
+    mutable std::shared_ptr<const Bitmap> _touchMask;
 };
 
 } // namespace Platform

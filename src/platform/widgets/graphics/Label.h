@@ -5,7 +5,7 @@
 
 namespace Platform {
 
-class FontLibrary;
+class Renderer;
 class Sprite;
 class TextLayout;
 
@@ -32,7 +32,7 @@ public:
 
     /// How many code points show, tags not counted; all when absent. The hidden rest keeps its room.
     std::optional<int> Revealed() const { return _revealed; }
-    void SetRevealed(std::optional<int> count) { SetAndRedraw(_revealed, count); }
+    void SetRevealed(std::optional<int> count) { _revealed = count; }
     int CodePointCount() const;
 
     /// The text as it lies in a box of that size.
@@ -45,7 +45,9 @@ public:
 private:
     TextFormat Format() const;
     Vector2 Measure(float width) const;
-    void Retypeset();
+    Vector2 UnwrappedSize() const;
+    template <class T>
+    void SetAndTypeset(T& member, T value);
 
     std::string _text;
     std::string _font = "Inter";
@@ -65,7 +67,7 @@ private:
     std::shared_ptr<Sprite> _spriteAsset;
     std::optional<int> _revealed;
 
-    Lazy<FontLibrary> _fonts;
+    Lazy<Renderer> _renderer;
     mutable std::unique_ptr<TextLayout> _layout;
     mutable Vector2 _layoutBox{0};
     mutable std::optional<Vector2> _unwrappedSize;

@@ -17,6 +17,8 @@ public:
 private:
     struct Row;
 
+    /// The room that that many children leave between them.
+    float Gaps(std::size_t count) const { return count > 1 ? Spacing() * static_cast<float>(count - 1) : 0; }
     float CellWidth(const RectTransform& child, float room) const;
     std::vector<Row> Rows(float room) const;
     float HeightOf(const std::vector<Row>& rows) const;

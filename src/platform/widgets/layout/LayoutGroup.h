@@ -21,10 +21,6 @@ public:
     /// Places the children in the node's rectangle.
     virtual void Arrange(const Rect& rect) const = 0;
 
-protected:
-    /// The room that that many children leave between them.
-    float Gaps(std::size_t count) const { return count > 1 ? _spacing * static_cast<float>(count - 1) : 0; }
-
 private:
     Edges _padding;
     float _spacing = 0;
