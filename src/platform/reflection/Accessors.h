@@ -11,6 +11,15 @@ constexpr std::string_view SignatureOf() {
     return __PRETTY_FUNCTION__;
 }
 
+/// The name that ends a signature; a function's is without its "Get" or "Set".
+std::string_view NameIn(std::string_view signature, bool isAccessor);
+
+template <auto Pointer>
+std::string_view AccessorName(std::string_view chosen) {
+    return chosen.empty() ? NameIn(SignatureOf<Pointer>(), std::is_member_function_pointer_v<decltype(Pointer)>)
+                          : chosen;
+}
+
 /// A member that guards its value, as a notifying property does.
 template <class T>
 concept Wrapper = requires(T& wrapper, T::ValueType value) {

@@ -179,19 +179,24 @@ public:
 
     void RequireBase() const;
 
+    /// Says how a value reads, for a type without `ToString()`.
+    void PrintedBy(FormatArgument (*print)(const void* value)) { _type._operations.Print = print; }
+
     /// Ends the description. Types last as long as the process.
     const Type& Publish();
 
 protected:
     void AddParent(const Type& parent, void* (*upcast)(void*), bool isBase);
-    void AddProperty(Member member, std::string_view signature, std::string_view name);
-    void AddField(Member member, std::string_view signature, std::string_view name);
-    void UseLastFieldAsContent() { _type._contentField = _type._fields.back(); }
+    void AddProperty(Member member, std::string_view name);
+    void AddField(Member member, std::string_view name);
+    void UseLastFieldAsContent() { _type._contentField = &_type._ownMembers.back(); }
     void AddMethod(Method method, std::string_view signature);
     void AddInjection(Injection injection);
     void AddEnumValue(std::string_view signature, const void* value, std::size_t size);
 
 private:
+    void AddMember(std::vector<const Member*>& members, Member member, std::string name);
+
     Type& _type;
 };
 

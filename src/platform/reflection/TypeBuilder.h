@@ -7,8 +7,9 @@
 
 namespace Platform {
 
-/// Says what a class shows to data. Names are taken from the members themselves: `_title` and `m_Title` are the field
-/// "title"; `Title`, `GetTitle()` and `SetTitle(value)` are the property "Title".
+/// Says what a class shows to data. Names are taken from the members themselves: `_title`, `m_Title`, `Title`,
+/// `GetTitle()` and `SetTitle(value)` all give the field "title" and the property "Title". Fields are set in the order
+/// in which they are described.
 template <class T>
 class TypeBuilder : public TypeEditor {
 public:
@@ -33,13 +34,13 @@ public:
 
     template <auto Pointer>
     void Property(std::string_view name = {}) {
-        AddProperty(Detail::MemberOf<T, Pointer>(), Detail::SignatureOf<Pointer>(), name);
+        AddProperty(Detail::MemberOf<T, Pointer>(), Detail::AccessorName<Pointer>(name));
     }
 
     /// The setter gives the name; the getter may be a data member.
     template <auto Getter, auto Setter>
     void Property(std::string_view name = {}) {
-        AddProperty(Detail::ReadWriteMember<T, Getter, Setter>(), Detail::SignatureOf<Setter>(), name);
+        AddProperty(Detail::ReadWriteMember<T, Getter, Setter>(), Detail::AccessorName<Setter>(name));
     }
 
     /// What asset files set and clones copy.
@@ -50,12 +51,12 @@ public:
 
     template <auto Pointer>
     void Field(std::string_view name = {}) {
-        AddField(Detail::ReadWriteMember<T, Pointer, Pointer>(), Detail::SignatureOf<Pointer>(), name);
+        AddField(Detail::ReadWriteMember<T, Pointer, Pointer>(), Detail::AccessorName<Pointer>(name));
     }
 
     template <auto Getter, auto Setter>
     void Field(std::string_view name = {}) {
-        AddField(Detail::ReadWriteMember<T, Getter, Setter>(), Detail::SignatureOf<Setter>(), name);
+        AddField(Detail::ReadWriteMember<T, Getter, Setter>(), Detail::AccessorName<Setter>(name));
     }
 
     /// A field that is also set by the element's text or, for a list, by its child elements.

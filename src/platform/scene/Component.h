@@ -82,6 +82,17 @@ private:
     virtual void OnAnimate() { _wantsHook[Animate] = false; }
     virtual void OnLateUpdate() { _wantsHook[LateUpdate] = false; }
 
+    template <class Hook>
+    void RunHook(Hook hook) noexcept {
+        try {
+            hook();
+        } catch (...) {
+            LogHookFailure(std::current_exception());
+        }
+    }
+    void LogHookFailure(const std::exception_ptr& failure) const;
+    bool ShouldBeAwake() const;
+
     /// Runs whichever of `OnCreate`, `OnEnable` and `OnDisable` the node's activity now calls for.
     void FollowActivity();
     void RunDestroyHook();

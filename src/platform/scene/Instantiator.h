@@ -30,7 +30,12 @@ public:
 
     Container& GetContainer() const;
 
+    /// The copying alone: the result is in no scene.
+    static std::shared_ptr<Node> Clone(const Node& original);
+
 private:
+    class Cloner;
+
     Node& Place(std::shared_ptr<Node> node, Node* parent);
 
     Handle<Container> _container;

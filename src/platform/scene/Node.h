@@ -211,10 +211,11 @@ private:
                     std::size_t most) const;
 
     std::vector<std::shared_ptr<Node>>* Siblings() const;
-    std::shared_ptr<Node> Unlink();
-    void Link(std::shared_ptr<Node> self, Node* parent, Scene* scene);
+    void Unlink();
+    void Link(Node* parent, Scene* scene);
     void MoveTo(Node* parent, Scene* scene);
     void AssignScene(Scene* scene);
+    void Attach(std::shared_ptr<Component> component);
     void InjectTree(Container& container);
     void RefreshActivity();
     void UpdateActivity(std::vector<std::shared_ptr<Component>>& affected);
@@ -222,8 +223,11 @@ private:
     void NotifyParentChanged();
     void InvalidateWorldMatrix();
     void OnMoved();
+    void KeepWorldPlacementUnder(const Node* parent);
     void CollectTree(std::vector<std::shared_ptr<Node>>& nodes);
+    void LeaveTree();
     void FinishDestruction();
+    void ReleaseContents();
     void RemoveComponent(Component& component);
     Task<> DestroyLater(float seconds);
 

@@ -9,7 +9,7 @@ class SceneManager;
 /// A loaded scene: its root nodes and the context they are injected from.
 class Scene final : public Object {
 public:
-    Scene(std::string name, SceneManager& manager) : _name(std::move(name)), _manager(manager) {}
+    Scene(std::string name, SceneManager& manager, std::shared_ptr<Container> parentContext);
 
     const std::string& Name() const { return _name; }
     SceneManager& Manager() const { return _manager; }
@@ -23,8 +23,9 @@ private:
     friend class Node;
     friend class SceneManager;
 
-    /// Takes over the children of `stored`, builds a context under `parent`, injects the nodes and wakes them.
-    void Open(std::vector<std::shared_ptr<Node>> roots, std::shared_ptr<Container> parent);
+    /// Takes the nodes in as roots, builds the context that they describe, injects them and wakes them.
+    void Populate(const std::vector<std::shared_ptr<Node>>& roots);
+    void BuildContext(const std::vector<std::shared_ptr<Node>>& roots);
     void Adopt(Node& node);
     void DestroyNodes();
 

@@ -86,10 +86,9 @@ private:
     friend class Component;
     friend class Node;
 
-    Scene& OpenScene(std::string name, std::vector<std::shared_ptr<Node>> roots);
+    Scene& OpenScene(std::string name, const std::vector<std::shared_ptr<Node>>& roots);
     std::shared_ptr<Container> ParentContextOf(const std::vector<std::shared_ptr<Node>>& roots);
     void CloseScene(std::shared_ptr<Scene> scene);
-    Scene& LastingScene();
     Handle<Node> FindActiveNode(const std::function<bool(const Node&)>& matches) const;
     void TickServices();
     void MarkStructureChanged();

@@ -60,8 +60,7 @@ private:
     using Waiter = TaskCompletionSource<>;
 
     void RunPhase(FramePhase phase);
-    void ResumeWhatIsDue();
-    void ResumeEndOfFrameWaiters();
+    void RunPostedActions();
     void FreeGarbage();
     void DropWaiters();
 
