@@ -182,6 +182,7 @@ private:
     friend class Component;
     friend class Instantiator;
     friend class Scene;
+    friend class SceneManager;
 
     enum class Reach { Self, Upward, Downward };
     using Matcher = bool (*)(Component*);
