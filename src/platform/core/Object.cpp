@@ -2,10 +2,13 @@
 
 #include "platform/core/Errors.h"
 #include "platform/core/Handle.h"
+#include "platform/core/ObjectCount.h"
 #include "platform/reflection/TypeKey.h"
 
 namespace Platform {
 namespace {
+
+constinit std::atomic<std::size_t> liveObjects = 0;
 
 /// False for an object on the stack or still in its constructor.
 bool WasEverOwned(const std::weak_ptr<Object>& owner) {
@@ -30,10 +33,17 @@ void Lifeline::Cut() {
     _object.store(nullptr, std::memory_order_release);
 }
 
-Object::Object() : _lifeline(std::make_shared<Lifeline>(*this)) {}
+Object::Object() : _lifeline(std::make_shared<Lifeline>(*this)) {
+    ++liveObjects;
+}
 
 Object::~Object() {
     Expire();
+    --liveObjects;
+}
+
+std::size_t LiveObjectCount() {
+    return liveObjects;
 }
 
 std::string Object::ToString() const {
