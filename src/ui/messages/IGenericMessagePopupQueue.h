@@ -1,0 +1,16 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace Duskmere {
+
+/// Shows messages over everything else, one at a time and in order. It needs no UI scene.
+class IGenericMessagePopupQueue {
+public:
+    virtual ~IGenericMessagePopupQueue() = default;
+
+    virtual void PushMessage(std::string title, std::string message, std::function<void()> onClose = nullptr) = 0;
+};
+
+} // namespace Duskmere

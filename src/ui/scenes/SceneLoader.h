@@ -1,0 +1,82 @@
+#pragma once
+
+#include "platform/core/Clock.h"
+#include "platform/scene/SceneContext.h"
+#include "ui/scenes/SceneEntryPoints.h"
+#include "ui/scenes/SceneReference.h"
+
+namespace Duskmere {
+
+class IScreensNavigationService;
+class UIBarsViewModel;
+class UISceneController;
+
+/// Loads and unloads every scene but the boot scene. The static and UI scenes are loaded once and stay; beside them one
+/// scene is current: the splash, the game scene or the story teller, over which a battle can be pushed.
+class SceneLoader final : public InstallerAsset {
+public:
+    static void Describe(TypeBuilder<SceneLoader>& type);
+
+    void InstallBindings(Container& container) override;
+
+    bool IsChangingScenes() const { return _operationsUnderWay > 0; }
+
+    Task<> LoadSplashScreen();
+    Task<> LoadGameScene(std::int64_t minimumWaitTimeInMilis, bool enableUI);
+    Task<> LoadStoryScene(std::shared_ptr<const MissionData> missionData,
+                          std::shared_ptr<const SimActionData> simActionData, std::function<void(bool)> onPlayEnd,
+                          int minimumWaitTimeInMilis);
+
+    /// Ends when the battle begins. `onBattleFinished` runs once the scene beneath is back.
+    Task<> PushBattleScene(BattleId battleId, BattleEndedCallback onBattleFinished,
+                           std::vector<BattleCharacterDefinition> team, SimActionId simActionId,
+                           int minimumWaitTimeInMilis, bool enableUI);
+    Task<> PopScene(int minimumWaitTimeInMilis);
+
+    /// For trying a battle out: it replaces the current scene, and the game scene follows it.
+    Task<> LoadBattleScene(BattleId battleId, int minimumWaitTimeInMilis);
+
+    /// Leaves only the boot scene, at once, and abandons the operations under way.
+    void UnloadAllScenes();
+
+private:
+    Task<> Abandonable(Task<> operation);
+    Task<> OpenSplash();
+    Task<> ChangeScene(SceneReference newScene, std::int64_t minimumWaitTimeInMilis);
+    Task<> PushScene(SceneReference newScene, std::int64_t minimumWaitTimeInMilis);
+    Task<> ReturnToSceneBeneath(std::int64_t minimumWaitTimeInMilis);
+    Task<> LeaveBattle(BattleResult result, BattleEndedCallback onBattleFinished, int minimumWaitTimeInMilis,
+                       bool enableUI);
+    Task<> LoadStaticIfNeeded();
+    Task<> LoadUIIfNeeded();
+    Task<> Load(const SceneReference& scene);
+    Task<> PushInitialLoadingEvent();
+    void TryPopViews();
+    void EnableUIObjects();
+    void DisableUIObjects();
+    const SceneReference& TopScene() const;
+    SceneReference TakeTopScene();
+    void SetTopSceneActive(bool active);
+    void ReleaseUnusedAssets();
+
+    SceneReference _splashScreen;
+    SceneReference _staticScene;
+    SceneReference _uiScene;
+    SceneReference _gameScene;
+    SceneReference _battleScene;
+    SceneReference _storyTellerScene;
+
+    Injected<SceneManager> _scenes;
+    Injected<IClock> _clock;
+    Handle<IScreensNavigationService> _navigationService;
+    Handle<UISceneController> _uiSceneController;
+    Handle<UIBarsViewModel> _barsViewModel;
+    std::vector<SceneReference> _transientScene;
+    bool _staticSceneLoaded = false;
+    bool _uiSceneLoaded = false;
+    /// A new player's first story starts while the change to the game scene is still finishing.
+    int _operationsUnderWay = 0;
+    CancellationScope _operations;
+};
+
+} // namespace Duskmere
