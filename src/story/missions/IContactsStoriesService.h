@@ -1,0 +1,10 @@
+#pragma once
+
+#include "story/missions/IMissionsService.h"
+
+namespace Duskmere {
+
+/// The contacts' own stories, one volume for each character.
+class IContactsStoriesService : public IMissionsService {};
+
+} // namespace Duskmere
