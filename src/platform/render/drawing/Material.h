@@ -25,14 +25,18 @@ public:
     void SetColor(std::string_view name, Color value);
     Color GetColor(std::string_view name, Color fallback = {}) const;
 
-    Color Tint() const { return GetColor(TintName, Color::White()); }
-    Color Wash() const { return GetColor(WashName); }
-    float Saturation() const { return GetFloat(SaturationName, 1); }
-    float Blur() const { return GetFloat(BlurName); }
+    Color Tint() const { return _tint; }
+    Color Wash() const { return _wash; }
+    float Saturation() const { return _saturation; }
+    float Blur() const { return _blur; }
 
-    bool IsPlain() const { return _floats.empty() && _colors.empty(); }
+    bool IsPlain() const { return _tint == Color::White() && _wash.A <= 0 && _saturation == 1; }
 
 private:
+    Color _tint = Color::White();
+    Color _wash;
+    float _saturation = 1;
+    float _blur = 0;
     std::map<std::string, float, std::less<>> _floats;
     std::map<std::string, Color, std::less<>> _colors;
 };

@@ -1,0 +1,156 @@
+#include "DrawingBench.h"
+#include "platform/core/Errors.h"
+#include "platform/render/drawing/Material.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <gmock/gmock.h>
+
+namespace Platform {
+namespace {
+
+constexpr Rect Whole{0, 0, 100, 100};
+constexpr Color Red{1, 0, 0, 1};
+
+TEST(DrawList, TranslucentPiecesLeaveNoSeamAndNoOverlap) {
+    const auto white = Sprite::FromSvg(
+        R"(<svg width="33" height="47" data-border="9 9 9 9"><path d="M0 0H33V47H0z" fill="#FFF"/></svg>)");
+    for (const float angle : {0.0F, 0.3F, 0.785398F}) {
+        DrawingBench bench;
+        bench.List.SetTransform(glm::rotate(glm::translate(Matrix(1), {50.3F, 49.5F, 0}), angle, {0, 0, 1}));
+        bench.List.AddNineSlice(*white, {-80.2F, -80.7F, 161, 163}, Color::White().WithAlpha(0.5F), 7.3F);
+        EXPECT_THAT(bench.Shot().Pixels, testing::Each(Pixel{128, 128, 128, 255})) << angle;
+    }
+}
+
+TEST(DrawList, BoxesAreCrispWithSmoothCorners) {
+    DrawingBench bench;
+    bench.List.AddBox({10.3F, 10.3F, 80, 80}, Color::White(), {.Radii = {30, 0, 0, 0}, .Outline = 4});
+    const Bitmap shot = bench.Shot();
+    for (const auto& [x, expected] : {std::pair{9, BlackPixel}, {10, WhitePixel}, {13, WhitePixel}, {14, BlackPixel}}) {
+        EXPECT_EQ(PixelAt(shot, x, 40), expected) << x;
+    }
+    EXPECT_EQ(PixelAt(shot, 11, 88), BlackPixel);
+    EXPECT_EQ(PixelAt(shot, 88, 88), WhitePixel);
+    EXPECT_THAT(PixelAt(shot, 18, 80).R, testing::AllOf(testing::Gt(20), testing::Lt(235)));
+}
+
+TEST(DrawList, FillsShowOnlyTheirPart) {
+    const std::vector<std::pair<PartialFill, std::string>> litQuarters{
+        {{0.5F, FillMethod::Horizontal}, "#.#."},    {{0.5F, FillMethod::Horizontal, true}, ".#.#"},
+        {{0.5F, FillMethod::Vertical}, "..##"},      {{0.75F, FillMethod::Radial}, ".###"},
+        {{0.25F, FillMethod::Radial, true}, "#..."}, {{0, FillMethod::Radial}, "...."}};
+    for (const auto& [fill, expected] : litQuarters) {
+        DrawingBench bench;
+        bench.List.AddBox(Whole, Color::White(), {.Fill = fill});
+        const Bitmap shot = bench.Shot();
+        std::string lit;
+        for (const glm::ivec2 point : {glm::ivec2{25, 75}, {75, 75}, {25, 25}, {75, 25}}) {
+            lit += PixelAt(shot, point.x, point.y) == WhitePixel ? '#' : '.';
+        }
+        EXPECT_EQ(lit, expected);
+    }
+}
+
+TEST(DrawList, ClipsAndMaterialsEndWithTheirScope) {
+    DrawingBench bench;
+    {
+        const auto scope = bench.List.Save();
+        Material grey;
+        grey.SetFloat(Material::SaturationName, 0);
+        bench.List.Apply(grey);
+        bench.List.Clip({0, 0, 60, 60}, 30);
+        bench.List.Clip({0, 0, 40, 100});
+        bench.List.AddBox(Whole, Red);
+    }
+    bench.List.AddBox({90, 90, 10, 10}, Red);
+    const Bitmap shot = bench.Shot();
+    EXPECT_EQ(PixelAt(shot, 30, 30), (Pixel{76, 76, 76, 255}));
+    EXPECT_EQ(PixelAt(shot, 45, 30), BlackPixel);
+    EXPECT_EQ(PixelAt(shot, 2, 2), BlackPixel);
+    EXPECT_EQ(PixelAt(shot, 95, 95), RedPixel);
+}
+
+TEST(DrawList, BlurMixesOnlyWhatLiesBehind) {
+    DrawingBench bench;
+    bench.List.AddBox({0, 0, 50, 100}, Color::White());
+    bench.List.AddBlur({0, 0, 100, 50}, 16);
+    bench.List.AddBox({50, 0, 5, 5}, Red);
+    const Bitmap shot = bench.Shot();
+    EXPECT_NEAR(PixelAt(shot, 50, 25).R, 124, 12);
+    EXPECT_EQ(PixelAt(shot, 50, 75), BlackPixel);
+    EXPECT_EQ(PixelAt(shot, 50, 2), RedPixel);
+}
+
+TEST(DrawList, OverlappingHolesStayClear) {
+    DrawingBench bench;
+    const std::vector<Rect> holes{{10, 10, 50, 50}, {40, 40, 50, 50}};
+    bench.List.AddBoxWithHoles(Whole, Color::White(), holes, 10);
+    const Bitmap shot = bench.Shot();
+    EXPECT_EQ(PixelAt(shot, 50, 50), BlackPixel);
+    EXPECT_EQ(PixelAt(shot, 70, 70), BlackPixel);
+    EXPECT_EQ(PixelAt(shot, 10, 10), WhitePixel);
+    EXPECT_EQ(PixelAt(shot, 80, 20), WhitePixel);
+}
+
+TEST(DrawList, BatchesByTextureAndLeavesOutTheUnseen) {
+    DrawingBench bench;
+    const TextLayout text(bench.Fonts, "ab", {.Size = 12});
+    for (int row = 0; row < 5; ++row) {
+        bench.List.AddBox(Whole, Red, {.Radii = 8});
+        bench.List.AddText(text, {10, 90});
+        bench.List.AddBox(Whole.Moved({200, 0}), Red);
+        bench.List.AddBox(Whole, Red.WithAlpha(0));
+    }
+    EXPECT_EQ(bench.Recorded.Batches.size(), 1);
+    EXPECT_EQ(bench.Recorded.Quads.size(), 15);
+}
+
+TEST(Sprite, FramesFlipsAndCropsShowTheRightPart) {
+    const auto sheet = Sprite::FromSvg(TwoHalvesSvg);
+    DrawingBench bench;
+    bench.List.AddSprite(*sheet->FindFrame("blue"), {0, 0, 100, 30});
+    bench.List.AddSprite(*sheet, {0, 30, 100, 30}, {}, {.FlipX = true});
+    bench.List.AddSprite(*sheet, {0, 60, 40, 40}, {}, {.Crop = true, .CropPivot = {0, 0}});
+    const Bitmap shot = bench.Shot();
+    EXPECT_EQ(PixelAt(shot, 10, 15), BluePixel);
+    EXPECT_EQ(PixelAt(shot, 90, 45), RedPixel);
+    EXPECT_EQ(PixelAt(shot, 35, 80), RedPixel);
+    EXPECT_EQ(sheet->FindFrame("blue")->Bounds(), (Rect{0, 0, 1, 1}));
+    EXPECT_EQ(sheet->FindFrame("green"), nullptr);
+}
+
+TEST(Sprite, RefusesWhatIsNoPicture) {
+    for (const char* contents : {"", "<svg", "<html/>", "<svg/>", R"(<svg width="0" height="4"/>)",
+                                 R"(<svg width="4" height="4" data-border="1"/>)"}) {
+        EXPECT_THROW(Sprite::FromSvg(contents), FormatError) << contents;
+    }
+    EXPECT_THROW(Sprite::FromPng("\x89PNG"), FormatError);
+}
+
+TEST(RasterCache, RasterisesOnceForASizeAndKeepsToItsBudget) {
+    const auto picture = Sprite::FromSvg(TwoHalvesSvg)->Source();
+    RasterCache cache(100'000);
+    const auto small = cache.Find(picture, 1);
+    EXPECT_EQ(cache.Find(picture, 1.03F), small);
+    EXPECT_EQ(cache.Find(picture, 0.7F), small);
+    EXPECT_EQ(cache.Find(picture, 2)->Width, 400);
+
+    cache.BeginFrame(true);
+    cache.Find(picture, 1);
+    cache.BeginFrame(true);
+    EXPECT_EQ(cache.Bytes(), small->Bytes());
+    EXPECT_EQ(cache.Find(picture, 1), small);
+}
+
+TEST(RasterCache, AHurriedFrameMakesDoWhileAWorkerRasterises) {
+    const auto picture = Sprite::FromSvg(TwoHalvesSvg)->Source();
+    RasterCache cache;
+    cache.BeginFrame(false);
+    ASSERT_NE(cache.Find(picture, 1), nullptr);
+    EXPECT_NE(cache.Find(picture, 8), nullptr);
+    cache.BeginFrame(true);
+    EXPECT_EQ(cache.Find(picture, 8)->Width, 1600);
+}
+
+} // namespace
+} // namespace Platform

@@ -1,0 +1,133 @@
+#include "DrawingBench.h"
+#include "platform/core/Errors.h"
+#include "platform/render/display/WindowDisplay.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <gmock/gmock.h>
+#include <sanitizer/lsan_interface.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+
+#include <csignal>
+
+namespace Platform {
+namespace {
+
+constexpr glm::ivec2 Size{360, 640};
+
+/// An X server of the test's own, exactly as big as the window.
+class VirtualDesktop {
+public:
+    VirtualDesktop() {
+        std::array<int, 2> ends{};
+        EXPECT_EQ(pipe(ends.data()), 0);
+        const std::string announceOn = std::to_string(ends[1]);
+        const std::string screen = fmt::format("{}x{}x24", Size.x, Size.y);
+        _server = fork();
+        if (_server == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            execlp("Xvfb", "Xvfb", "-displayfd", announceOn.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
+                   "-noreset", nullptr);
+            _exit(1);
+        }
+        close(ends[1]);
+        std::string name = ":";
+        for (char digit = 0; read(ends[0], &digit, 1) == 1 && digit != '\n';) {
+            name += digit;
+        }
+        close(ends[0]);
+        setenv("DISPLAY", name.c_str(), 1);
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+    }
+
+    ~VirtualDesktop() {
+        kill(_server, SIGTERM);
+        waitpid(_server, nullptr, 0);
+    }
+
+private:
+    pid_t _server = 0;
+    /// The X and OpenGL libraries never free what they set up.
+    __lsan::ScopedDisabler _foreignLeaks;
+};
+
+template <class Event>
+Event Await(IDisplay& display, std::deque<DisplayEvent>& queue) {
+    for (int attempt = 0; attempt < 600; ++attempt) {
+        std::ranges::move(display.PollEvents(), std::back_inserter(queue));
+        if (!queue.empty()) {
+            const Event event = std::get<Event>(queue.front());
+            queue.pop_front();
+            return event;
+        }
+        display.WaitForEvents(std::chrono::milliseconds(100));
+    }
+    throw Error("No event came");
+}
+
+void DrawOneOfEverything(DrawingBench& bench) {
+    DrawList& list = bench.List;
+    const auto sprite = Sprite::FromSvg(TwoHalvesSvg);
+    Paint sky;
+    sky.Ramp = {Color::Parse("#16122E"), Color::Parse("#6C4BD8")};
+    list.AddBox(Rect::Between({}, Size), sky);
+    list.AddBox({20, 470, 320, 140}, Color::Black(), {.Radii = 24, .Softness = 30});
+    list.AddBox({20, 480, 320, 140}, Color::Parse("#241C4A"), {.Radii = 24});
+    list.AddBox({20, 480, 320, 140}, Color::Parse("#FF7AA8"), {.Radii = 24, .Outline = 2});
+    const char* words = "The <b>third bell</b> rang. <i>You</i> heard it, <color=#FFBC4A>Wayfarer</color> <sprite=0> "
+                        "Ångström just jumped ►";
+    list.AddText(TextLayout(bench.Fonts, words, {.Size = 18}, {280, 100}, sprite.get()), {40, 600});
+    list.AddText(TextLayout(bench.Fonts, "Dusk<i>mere</i>", {.Font = "Quicksand", .Weight = 700, .Size = 70}),
+                 {10, 460}, {.OutlineColor = Color::Black(), .OutlineWidth = 2});
+    list.AddSprite(*sprite, {20, 250, 100, 100}, {}, {.Radii = 50, .Fill = {0.8F, FillMethod::Radial}});
+    list.AddBlur({60, 290, 240, 130}, 20, 20);
+    list.Clip({20, 20, 320, 200}, 60);
+    list.SetTransform(glm::rotate(glm::translate(Matrix(1), {180, 120, 0}), 0.4F, {0, 0, 1}));
+    list.Saturate(0.5F);
+    list.Wash(Color::White().WithAlpha(0.3F));
+    list.AddBox({-190, -60, 380, 120}, Color::Parse("#FF7AA8"));
+    list.AddText(TextLayout(bench.Fonts, "Turned", {}), {-70, 25});
+}
+
+TEST(Window, SaysSoWhenThereIsNoDisplay) {
+    const __lsan::ScopedDisabler foreignLeaks;
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    EXPECT_THAT([] { WindowDisplay("Test"); }, testing::ThrowsMessage<IoError>(testing::HasSubstr("no display")));
+}
+
+TEST(Window, DeliversRealClicksWheelAndKeys) {
+    const VirtualDesktop desktop;
+    WindowDisplay window("Test", Size);
+    window.SetTyping(true);
+    std::deque<DisplayEvent> queue;
+    ASSERT_EQ(std::system("xdotool mousemove 100 40 click 1 click 4 key a BackSpace"), 0);
+
+    const auto down = Await<FingerEvent>(window, queue);
+    EXPECT_EQ(down.Phase, FingerPhase::Down);
+    EXPECT_EQ(down.Position, Vector2(100.5F, 599.5F));
+    EXPECT_EQ(Await<FingerEvent>(window, queue).Phase, FingerPhase::Up);
+    EXPECT_EQ(Await<WheelEvent>(window, queue).Delta.y, 1);
+    EXPECT_EQ(Await<TypedTextEvent>(window, queue).Text, "a");
+    EXPECT_EQ(Await<KeyEvent>(window, queue).Pressed, Key::Backspace);
+}
+
+TEST(Window, ShowsWhatAScreenshotShows) {
+    const VirtualDesktop desktop;
+    WindowDisplay window("Test", Size);
+    ASSERT_TRUE(window.IsAccelerated());
+    DrawingBench bench(Size);
+    DrawOneOfEverything(bench);
+
+    const Bitmap shown = window.Capture(bench.Recorded);
+    const Bitmap shot = bench.Shot();
+    int different = 0;
+    for (std::size_t index = 0; index < shot.Pixels.size(); ++index) {
+        const Pixel left = shown.Pixels[index];
+        const Pixel right = shot.Pixels[index];
+        different += std::max({std::abs(left.R - right.R), std::abs(left.G - right.G), std::abs(left.B - right.B)}) > 6;
+    }
+    EXPECT_LT(different, 20);
+}
+
+} // namespace
+} // namespace Platform
