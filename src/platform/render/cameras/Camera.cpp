@@ -61,9 +61,9 @@ void Camera::OnDisable() {
 void Camera::OnLateUpdate() {
     const Handle<VirtualCamera> live = IsMain() ? _renderer->LiveVirtualCamera() : nullptr;
     if (live.Get() != _followed.Get()) {
+        _blendFrom = CurrentShot();
         // With no earlier shot to come from, it cuts.
         _blendProgress = _followed ? 0 : 1;
-        _blendFrom = CurrentShot();
         _followed = live;
     }
     const float seconds = live ? live->BlendSeconds() : 0;
