@@ -2,7 +2,9 @@
 
 #include "databinding/bindings/Binding.h"
 #include "databinding/contexts/IDataContext.h"
+#include "platform/assets/AssetCheck.h"
 #include "platform/core/Errors.h"
+#include "platform/core/Signal.h"
 #include "platform/scene/Node.h"
 
 namespace Brindle::DataBinding {
@@ -33,12 +35,14 @@ struct BindOptions {
 
 /// The base of every binder. It starts after the view models, makes its bindings, registers them with the nearest data
 /// context, and takes them out of that same context when it is destroyed.
-class Binder : public Component {
+class Binder : public Component, public ISelfChecking {
 public:
     static void Describe(TypeBuilder<Binder>& type);
 
+    void Check(AssetCheck& check) const override;
+
     /// Reports the faults of this binder, which belongs to a template and never starts.
-    void Check(BindingChecker& checker);
+    void CheckAgainst(const BindingChecker& checker);
 
 protected:
     /// Finds the control and calls `Bind`. Checking assets runs this on templates too, so it must change nothing
@@ -52,7 +56,7 @@ protected:
     virtual void OnRegistered() {}
 
     /// For a binder that hands sources to other contexts, to tell the checker their types.
-    virtual void CheckNested(BindingChecker& /*checker*/) {}
+    virtual void CheckNested(const BindingChecker& /*checker*/) const {}
 
     /// An override must call this one.
     void OnDestroy() override;
@@ -71,11 +75,21 @@ protected:
     Handle<Binding> Bind(const std::string& path, const Handle<Object>& target, std::string_view property,
                          const BindOptions& options = {});
 
+    /// For a path that may be left empty.
+    void BindIfSet(const std::string& path, const Handle<Object>& target, std::string_view property,
+                   const BindOptions& options = {});
+
     /// For another kind of binding.
     void Add(std::shared_ptr<IBinding> binding);
 
     /// Writes what the player changed back into the source, if there is one.
     static void WriteBack(const Handle<Binding>& binding);
+
+    /// Does so whenever the control reports a change.
+    template <class... Args>
+    void WriteBackOn(Signal<Args...>& changed, Handle<Binding> binding) {
+        Hold(changed.Subscribe(this, [binding](Args...) { WriteBack(binding); }));
+    }
 
     /// Runs a bound command if there is one and it may run.
     static void TryExecute(std::shared_ptr<ICommand> command);
@@ -84,9 +98,20 @@ private:
     void OnStart() final;
     StartOrder GetStartOrder() const final { return StartOrder::Late; }
 
+    std::shared_ptr<IValueConverter> NamedConverter(const std::string& name) const;
+
     BindingList _bindingList;
     Handle<IDataContext> _dataContext;
     bool _isBeingChecked = false;
+};
+
+/// A binder with the attribute `path`.
+class PathBinder : public Binder {
+public:
+    static void Describe(TypeBuilder<PathBinder>& type);
+
+protected:
+    std::string _path;
 };
 
 } // namespace Brindle::DataBinding

@@ -21,9 +21,6 @@ public:
             std::shared_ptr<IValueConverter> converter = nullptr);
 
     bool IsConfigured() const { return static_cast<bool>(_targetProperty); }
-    const std::string& SourcePath() const { return _sourcePath; }
-    BindingMode Mode() const { return _mode; }
-    const Type& TargetType() const { return _targetProperty.PropertyType(); }
 
     unsigned Flags() const { return _flags; }
     void SetFlags(unsigned value) { _flags |= value; }
@@ -34,6 +31,7 @@ public:
     void Bind(const Value& source) override;
     void Unbind() override;
     void HandleSourcePropertyChanged(const Object& sender, std::string_view propertyName) override;
+    void Check(const BindingChecker& checker) const override;
 
     /// A failure of the write is logged; one of the read or the converter reaches the caller.
     void UpdateTarget();
@@ -46,11 +44,11 @@ private:
     bool FeedsSource() const { return _mode == BindingMode::TwoWay || _mode == BindingMode::OneWayToSource; }
 
     bool CanUpdate() const;
+    bool CanPass(const Type& sourceType) const;
     bool CheckMode() const;
     void Observe();
     void InitValue();
     void ResetValue();
-    void ForgetSource();
     void OnTargetPropertyChanged(std::string_view propertyName);
     void LogFailedWrite(std::string_view pattern, const PropertyAccessor& sourceProperty) const;
 
@@ -61,6 +59,8 @@ private:
     std::string _targetPath;
     std::string _sourcePropertyName;
     BindingMode _mode = BindingMode::OneWay;
+    /// Why it is not configured.
+    std::string _fault;
     unsigned _flags = None;
     std::shared_ptr<IValueConverter> _converter;
     PropertyAccessor _sourceProperty;

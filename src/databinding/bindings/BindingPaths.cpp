@@ -1,18 +1,13 @@
 #include "databinding/bindings/BindingPaths.h"
 
+#include "databinding/Arguments.h"
 #include "databinding/bindings/PropertyAccessor.h"
 #include "platform/core/Log.h"
-#include "platform/core/Text.h"
+#include "platform/reflection/TypeBuilder.h"
 
 namespace Brindle::DataBinding {
 
 namespace {
-
-void RequireArgument(bool isPresent, const char* message) {
-    if (!isPresent) {
-        throw ArgumentNullError(message);
-    }
-}
 
 constexpr std::string_view MissingProperty = "Failed to find property {0} in {1}";
 
@@ -36,7 +31,7 @@ Value BindingUtility::GetBindingObject(const Value& object, std::string_view pat
         if (!current) {
             return {};
         }
-        type = &property->ValueType();
+        type = property->ValueType() == TypeOf<Value>() ? current.GetType() : &property->ValueType();
     }
     return current;
 }

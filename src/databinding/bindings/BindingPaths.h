@@ -11,7 +11,7 @@ namespace BindingUtility {
 constexpr char PathSeperatorChar = '.';
 
 /// What `path` less its last segment leads to; null when something on the way is absent. Each segment after the first
-/// is looked up on the declared type of the one before, and an unknown one throws `ArgumentError`.
+/// is looked up on the declared type of the one before, if that has one, and an unknown one throws `ArgumentError`.
 Value GetBindingObject(const Value& object, std::string_view path);
 
 /// The last segment.

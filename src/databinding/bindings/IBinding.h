@@ -5,6 +5,8 @@
 
 namespace Brindle::DataBinding {
 
+class BindingChecker;
+
 /// A tie between a path into a source and something on screen. A data context binds it to each source that it gets.
 class IBinding {
 public:
@@ -20,6 +22,9 @@ public:
 
     /// An empty name means every property.
     virtual void HandleSourcePropertyChanged(const Object& sender, std::string_view propertyName) = 0;
+
+    /// Reports what would go wrong with a source of the checker's type.
+    virtual void Check(const BindingChecker& checker) const = 0;
 };
 
 } // namespace Brindle::DataBinding
