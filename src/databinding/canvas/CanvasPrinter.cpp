@@ -141,7 +141,7 @@ void CanvasPrinter::RemoveItem(const CanvasData::Node& node) {
 
 void CanvasPrinter::OrderViews() const {
     auto items = _nodeDictionary.Values();
-    std::ranges::stable_sort(items, {}, [](const auto& item) { return item->Node->Index; });
+    std::ranges::sort(items, {}, [](const auto& item) { return item->Node->Index; });
     int position = 0;
     for (const auto& item : items) {
         item->Transform->GetNode().SetSiblingIndex(position++);
