@@ -49,6 +49,8 @@ public:
     virtual ~IDragHandler() = default;
     /// False leaves a drag that sets off in that direction to an ancestor.
     virtual bool AcceptsDrag(Vector2 /*direction*/) const { return true; }
+    /// True takes a new press for itself at once, as a gliding list does, so that nothing in it is clicked.
+    virtual bool CatchesPress() const { return false; }
     virtual void OnBeginDrag(const PointerEvent& /*event*/) {}
     virtual void OnDrag(const PointerEvent& event) = 0;
     virtual void OnEndDrag(const PointerEvent& /*event*/) {}

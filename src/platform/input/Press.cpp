@@ -5,8 +5,8 @@
 namespace Platform {
 namespace {
 
-Node* DragReceiver(Node* node, Vector2 direction) {
-    const auto accepts = [&](const auto& handler) { return handler->AcceptsDrag(direction); };
+template <class Predicate>
+Node* DragReceiver(Node* node, Predicate accepts) {
     while (node && std::ranges::none_of(HandlersOn<IDragHandler>(*node), accepts)) {
         node = node->Parent();
     }
@@ -19,16 +19,21 @@ Node* Press::ReceiverOf(Node* hit) {
     return NearestHandling<IPointerDownHandler, IPointerClickHandler>(hit);
 }
 
-Press::Press(Node* hit, Vector2 position)
-    : _event{.Position = position, .PressPosition = position}, _landedOn(hit), _pressed(ReceiverOf(hit)) {
-    Tell(_pressed, &IPointerDownHandler::OnPointerDown, _event);
+Press::Press(Node* hit, Vector2 position) : _event{.Position = position, .PressPosition = position}, _landedOn(hit) {
+    if (Node* catcher = DragReceiver(hit, &IDragHandler::CatchesPress)) {
+        BeginDrag(catcher);
+    } else {
+        _pressed = ReceiverOf(hit);
+        Tell(_pressed, &IPointerDownHandler::OnPointerDown, _event);
+    }
 }
 
 void Press::Move(Vector2 position, Node* hit, bool hasTravelled) {
     _event.Delta = position - _event.Position;
     _event.Position = position;
     if (!_isDragging && hasTravelled) {
-        BeginDrag();
+        const Vector2 direction = position - _event.PressPosition;
+        BeginDrag(DragReceiver(_landedOn.Get(), [&](const auto& handler) { return handler->AcceptsDrag(direction); }));
     }
     if (_isDragging) {
         Tell(_dragged, &IDragHandler::OnDrag, _event);
@@ -51,8 +56,8 @@ bool Press::IsOverPressed(Node* hit) const {
     return hit && _pressed && hit->IsWithin(*_pressed);
 }
 
-void Press::BeginDrag() {
-    _dragged = DragReceiver(_landedOn.Get(), _event.Position - _event.PressPosition);
+void Press::BeginDrag(Node* receiver) {
+    _dragged = receiver;
     if (!_dragged) {
         return;
     }

@@ -23,7 +23,7 @@ public:
 
 private:
     bool IsOverPressed(Node* hit) const;
-    void BeginDrag();
+    void BeginDrag(Node* receiver);
     void Exit();
 
     PointerEvent _event;

@@ -16,6 +16,7 @@ constexpr float BrakingBeyondEnd = 30;
 constexpr float SpringRate = 14;
 constexpr float VelocitySmoothing = 18;
 constexpr float RestingSpeed = 12;
+constexpr float CatchSpeed = 400;
 constexpr float SnapDistance = 0.5F;
 constexpr float Tolerance = 0.01F;
 constexpr float WheelStep = 160;
@@ -70,6 +71,10 @@ void ScrollView::ScrollToBottom() {
 
 bool ScrollView::AcceptsDrag(Vector2 direction) const {
     return HasContent() && (std::abs(direction.x) > std::abs(direction.y) ? _horizontal : _vertical);
+}
+
+bool ScrollView::CatchesPress() const {
+    return glm::length(_velocity) > CatchSpeed;
 }
 
 void ScrollView::OnBeginDrag(const PointerEvent& event) {

@@ -30,6 +30,7 @@ public:
     std::optional<float> ClipRadius() const override { return _radius; }
     bool TakesTouch(Vector2) const override { return true; }
     bool AcceptsDrag(Vector2 direction) const override;
+    bool CatchesPress() const override;
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
