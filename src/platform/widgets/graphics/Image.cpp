@@ -101,7 +101,8 @@ void Image::DrawBox(DrawList& list, const Rect& rect) const {
 }
 
 Rect Image::RoundedFill(Rect rect) const {
-    const float width = _fillAmount > 0 ? std::max(rect.Width * _fillAmount, std::min(rect.Width, rect.Height)) : 0;
+    const float roundEnds = std::min({rect.Width, rect.Height, 2 * _radius.x});
+    const float width = _fillAmount > 0 ? std::max(rect.Width * _fillAmount, roundEnds) : 0;
     rect.X += _fillReversed ? rect.Width - width : 0;
     rect.Width = width;
     return rect;
