@@ -1,0 +1,110 @@
+#include "foundation/game/saving/GameUserDataService.h"
+#include "foundation/game/saving/UserDataSerializationService.h"
+#include "foundation/session/SessionTest.h"
+
+namespace Duskmere::Testing {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+using LoginTest = SessionTest;
+
+TEST_F(LoginTest, TheFirstLoginMakesAnIdentityAndLaterOnesUseIt) {
+    EventRecorder<LoginDataEvent> data(*bus);
+    const auto first = LogIn();
+    const std::string secret = first.Header("tl_player_pwd");
+    HttpHeaders headers{{"Content-Type", "application/json; charset=UTF-8"},
+                        {"app_build_number", "LOCALBUILD"},
+                        {"app_version", "1.2.3"},
+                        {"platform", "TestOS"},
+                        {"device_model", "Test Phone"},
+                        {"tl_player_pwd", secret}};
+    EXPECT_EQ(first.Headers, headers);
+    EXPECT_EQ(first.Body, R"({"config_version":"1.2.3"})");
+    EXPECT_THAT(secret, testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
+    EXPECT_FALSE(storage->HasKey(LoginService::KEY_DM_SECRET));
+
+    ASSERT_EQ(data.Events.size(), 1);
+    EXPECT_EQ(data.Events[0].PlayerId, "P1");
+    EXPECT_EQ(WriteJson(data.Events[0].SavedState("A")), "[1]");
+    EXPECT_EQ(WriteJson(login->LatestConfigData()), R"({"Misc":[]})");
+    EXPECT_TRUE(saver->Running());
+
+    bus->DispatchSync(GameShouldRestart(RestartReason::LoginError));
+    headers.insert(headers.begin() + 1, {"tl_player_id", "P1"});
+    EXPECT_EQ(LogIn().Headers, headers);
+    EXPECT_THAT(tracker->Names(), ElementsAre("NewUser P1", "UserLoggedIn", "UserLoggedIn"));
+}
+
+TEST_F(LoginTest, ASecretInThePlainStorageMovesToTheCredentialStore) {
+    storage->SetString(LoginService::KEY_DM_PLAYER_ID, "P1");
+    storage->SetString(LoginService::KEY_DM_SECRET, "old");
+    EXPECT_EQ(LogIn().Header("tl_player_pwd"), "old");
+    EXPECT_EQ(credentials->Find(LoginService::KEY_DM_SECRET), "old");
+    EXPECT_FALSE(storage->HasKey(LoginService::KEY_DM_SECRET));
+}
+
+TEST_F(LoginTest, TheIdIsNotStoredUnlessTheSecretWas) {
+    create_directory(profile / "credentials.json.tmp");
+    EXPECT_THROW(LogIn(), IoError);
+    EXPECT_FALSE(storage->HasKey(LoginService::KEY_DM_PLAYER_ID));
+}
+
+TEST_F(LoginTest, A403IsAForcedUpgrade) {
+    EXPECT_THAT([&] { LogIn(403, R"({"min_version":"2.0","store":"https://store.example"})"); },
+                testing::Throws<ForcedUpgradeException>(
+                    testing::AllOf(testing::Field(&ForcedUpgradeException::RequiredVersion, "2.0"),
+                                   testing::Field(&ForcedUpgradeException::StoreUrl, "https://store.example"))));
+    EXPECT_THAT(tracker->Names(), ElementsAre("forced_upgrade"));
+    EXPECT_EQ(tracker->Calls[0].Extra, (ExtraData{{"min_version", "2.0"}, {"current_version", "1.2.3"}}));
+}
+
+TEST_F(LoginTest, EveryOtherFailureIsTrackedOnceAndStartsNothing) {
+    struct Case {
+        int Status;
+        const char* Body;
+        const char* Message;
+        std::size_t Extras;
+    };
+    const Case cases[] = {
+        {401, "who?", "Login error (401): Reason", 2},
+        {500, "oops", "Login error (500): Reason", 2},
+        {403, "null", "Login error (403): Reason", 2},
+        {403, "<html>", "not valid JSON", 1},
+        {200, "<html>", "not valid JSON", 1},
+        {200, R"({"common":{},"player":{"id":"Stored"}})", "token", 1},
+        {200, GoodReply, "Stored player id was Stored but backend response player id is P1!", 1},
+    };
+    storage->SetString(LoginService::KEY_DM_PLAYER_ID, "Stored");
+    for (const Case& failure : cases) {
+        tracker->Calls.clear();
+        EXPECT_THAT([&] { LogIn(failure.Status, failure.Body); }, ThrowsMessage<Error>(HasSubstr(failure.Message)));
+        ASSERT_THAT(tracker->Names(), ElementsAre("login_error"));
+        EXPECT_EQ(tracker->Calls[0].Extra.size(), failure.Extras) << failure.Message;
+    }
+    EXPECT_FALSE(login->LoggedIn());
+    EXPECT_FALSE(saver->Running());
+    EXPECT_EQ(login->SessionToken(), "");
+}
+
+TEST_F(LoginTest, ADroppedConnectionFailsTheLogin) {
+    const Task<> attempt = login->Login();
+    server.Next("/login").Drop();
+    EXPECT_THROW(Await(attempt), HttpError);
+    EXPECT_THAT(tracker->Names(), ElementsAre("login_error"));
+    EXPECT_FALSE(credentials->Find(LoginService::KEY_DM_SECRET));
+}
+
+TEST_F(LoginTest, AFeatureThatCannotLoadFailsTheLoginAndNothingIsSaved) {
+    const auto serialization = context->Create<UserDataSerializationService>();
+    const auto terms = context->Create<GameUserDataService>(Handle<IUserDataSerializationService>(serialization));
+    EXPECT_THROW(LogIn(200, R"({"token":"T1","common":{},"player":{"id":"P1","data":"lost"}})"), JsonError);
+    EXPECT_THAT(tracker->Names(), ElementsAre("NewUser P1", "login_error"));
+
+    bus->DispatchSync(GameWillQuit());
+    EXPECT_FALSE(server.HasWaiting("/sync"));
+}
+
+} // namespace
+} // namespace Duskmere::Testing

@@ -1,0 +1,155 @@
+#include "foundation/game/saving/GameUserDataService.h"
+#include "foundation/game/saving/UserDataSerializationService.h"
+#include "foundation/session/SessionTest.h"
+
+namespace Duskmere::Testing {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using enum IUserStateSaver::RequestResult;
+
+class UserStateSaverTest : public SessionTest {
+protected:
+    TestHttpsServer::Exchange ExpectSync(const std::string& state) {
+        auto exchange = server.Next("/sync");
+        EXPECT_EQ(exchange.Body, R"({"player":)" + state + "}");
+        return exchange;
+    }
+
+    void Accept(TestHttpsServer::Exchange exchange) {
+        exchange.Reply(200, R"({"token":"T2"})");
+        ASSERT_TRUE(saver->WaitUntilIdle(1min));
+    }
+
+    void Save(const std::string& state) { saver->QueueUserStateSave(state).Forget(); }
+};
+
+TEST_F(UserStateSaverTest, SendsTheNewestStateOfEachIntervalWithTheNewestToken) {
+    LogIn();
+    const auto first = saver->QueueUserStateSave("[1]");
+    auto sync = ExpectSync("[1]");
+    EXPECT_EQ(sync.Headers,
+              (HttpHeaders{{"Content-Type", "application/json; charset=UTF-8"}, {"Authorization", "Bearer T1"}}));
+    Accept(std::move(sync));
+    EXPECT_EQ(first.Result(), Completed);
+
+    const auto second = saver->QueueUserStateSave("[2]");
+    PassInterval(1999ms);
+    Save("[3]");
+    EXPECT_EQ(second.Result(), Superseded);
+    PassInterval(1ms);
+    EXPECT_EQ(ExpectSync("[3]").Header("Authorization"), "Bearer T2");
+}
+
+TEST_F(UserStateSaverTest, AFailedSaveIsReportedAndSentAgain) {
+    LogIn();
+    tracker->Calls.clear();
+    const auto save = saver->QueueUserStateSave("[1]");
+    ExpectSync("[1]").Reply(500, "", "Broken");
+    PassInterval(2s);
+    ExpectSync("[1]").Drop();
+    PassInterval(2s);
+    ExpectSync("[1]").Reply(200, "<html>");
+    PassInterval(2s);
+    Accept(ExpectSync("[1]"));
+
+    EXPECT_EQ(save.Result(), Completed);
+    EXPECT_TRUE(tracker->Calls.empty());
+    RunFrames();
+    EXPECT_THAT(tracker->Names(), ElementsAre("Error IntervalProcessor: Error processing pending requests: Error while "
+                                              "trying to save the state (500): Broken",
+                                              testing::HasSubstr("No reply"), testing::HasSubstr("not valid JSON")));
+}
+
+TEST_F(UserStateSaverTest, AFailedSaveNeverDisplacesANewerOne) {
+    LogIn();
+    const auto older = saver->QueueUserStateSave("[1]");
+    auto failing = ExpectSync("[1]");
+    const auto newer = saver->QueueUserStateSave("[2]");
+    failing.Reply(500);
+    PassInterval(2s);
+    Accept(ExpectSync("[2]"));
+
+    EXPECT_EQ(older.Result(), Superseded);
+    EXPECT_EQ(newer.Result(), Completed);
+    EXPECT_THAT(Logs.TakeErrors(), ElementsAre("Multiple Pending operations. This shouldn't happen"));
+}
+
+TEST_F(UserStateSaverTest, AFlushWaitsForTheSyncUnderWayButNotForTheInterval) {
+    LogIn();
+    Save("[1]");
+    auto underWay = ExpectSync("[1]");
+    Save("[2]");
+    saver->Flush();
+    EXPECT_FALSE(saver->WaitUntilIdle(20ms));
+    EXPECT_FALSE(server.HasWaiting("/sync"));
+
+    underWay.Reply(200, R"({"token":"Rotated"})");
+    auto flushed = ExpectSync("[2]");
+    EXPECT_EQ(flushed.Header("Authorization"), "Bearer Rotated");
+    Accept(std::move(flushed));
+
+    Save("[3]");
+    PassInterval(1ms);
+    saver->Flush();
+    Accept(ExpectSync("[3]"));
+}
+
+TEST_F(UserStateSaverTest, OnlyAFlushSendsWhileStoppedOrPaused) {
+    EXPECT_THAT([&] { saver->Resume(); }, testing::ThrowsMessage<InvalidOperationError>("Not running"));
+    Save("[1]");
+    saver->Flush();
+    auto beforeLogin = ExpectSync("[1]");
+    EXPECT_EQ(beforeLogin.Headers.size(), 1);
+    Accept(std::move(beforeLogin));
+
+    LogIn();
+    EXPECT_THAT([&] { saver->Start(1); }, testing::ThrowsMessage<InvalidOperationError>("Already running"));
+    saver->Pause();
+    Save("[2]");
+    saver->Flush();
+    Accept(ExpectSync("[2]"));
+
+    const auto heldBack = saver->QueueUserStateSave("[3]");
+    RunFrames(5);
+    Save("[4]");
+    saver->Resume();
+    Accept(ExpectSync("[4]"));
+    EXPECT_EQ(heldBack.Result(), Superseded);
+}
+
+TEST_F(UserStateSaverTest, AnExpiredSessionAsksForOneRestartAndStopsUntilTheNextLogin) {
+    EventRecorder<GameShouldRestart> restarts(*bus);
+    LogIn();
+    tracker->Calls.clear();
+    Save("[1]");
+    ExpectSync("[1]").Reply(401);
+    ASSERT_TRUE(saver->WaitUntilIdle(1min));
+    RunFrames();
+
+    EXPECT_THAT(restarts.Events,
+                ElementsAre(testing::Field(&GameShouldRestart::Reason, RestartReason::SessionExpired)));
+    EXPECT_FALSE(saver->Running());
+    EXPECT_TRUE(tracker->Calls.empty());
+
+    Save("[2]");
+    LogIn();
+    Accept(ExpectSync("[2]"));
+}
+
+TEST_F(UserStateSaverTest, ClosingWaitsForTheLastSave) {
+    const auto serialization = context->Create<UserDataSerializationService>();
+    const auto terms = context->Create<GameUserDataService>(Handle<IUserDataSerializationService>(serialization));
+    LogIn();
+    terms->TermsAndServicesWereAccepted();
+
+    // The server never answers: closing gives up, and the disposal after it cancels the request.
+    bus->DispatchSync(GameWillQuit());
+    const auto unanswered = ExpectSync(R"({"GameUserDataService":[true]})");
+    EXPECT_THAT(Logs.Take(LogLevel::Warning), ElementsAre(testing::HasSubstr("last save")));
+    context->Dispose();
+}
+
+} // namespace
+} // namespace Duskmere::Testing
