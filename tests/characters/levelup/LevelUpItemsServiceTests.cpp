@@ -6,9 +6,6 @@
 namespace Duskmere::Testing {
 namespace {
 
-using testing::ElementsAre;
-using testing::Pair;
-
 class LevelUpItemsServiceTest : public CharacterRulesTest {
 protected:
     ILevelUpItemsService& Levels() { return *Services().Resolve<ILevelUpItemsService>(); }
@@ -17,11 +14,12 @@ protected:
 TEST_F(LevelUpItemsServiceTest, ALevelCostsCurrencyAndTheCharactersOwnItems) {
     LogIn();
     const ResourceCost cost = Levels().GetLevelUpNeededResources(Ash);
-    EXPECT_THAT(cost, ElementsAre(Pair("Coins", 10), Pair("Cog", 1), Pair("Thread", 3)));
-    EXPECT_THAT(Inventory->GetAllCostFromType(cost, "ResourceGeneric"), ElementsAre(Pair("Coins", 10)));
-    EXPECT_THAT(Inventory->GetAllCostFromType(cost, "ResourceLevelItemId"),
-                ElementsAre(Pair("Cog", 1), Pair("Thread", 3)));
-    EXPECT_THAT(Inventory->FilterOutTypeFromCost(cost, "ResourceLevelItemId"), ElementsAre(Pair("Coins", 10)));
+    const ResourceCost price("Coins", 10);
+    const ResourceCost items(std::vector<ResourceAmount>{{"Cog", 1}, {"Thread", 3}});
+    EXPECT_EQ(cost, price.Add(items));
+    EXPECT_EQ(Inventory->GetAllCostFromType(cost, "ResourceGeneric"), price);
+    EXPECT_EQ(Inventory->GetAllCostFromType(cost, "ResourceLevelItemId"), items);
+    EXPECT_EQ(Inventory->FilterOutTypeFromCost(cost, "ResourceLevelItemId"), price);
     EXPECT_EQ(Inventory->FilterOutTypeFromCost(cost, "ResourceGeneric"), cost);
 }
 
