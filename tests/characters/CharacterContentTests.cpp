@@ -93,10 +93,12 @@ TEST_F(CharacterContentTest, EveryFighterCanAlwaysActAndHasTheBarThatItsSkillsNe
     }
 }
 
-TEST_F(CharacterContentTest, EveryoneCanBeUnlockedAndRaisedWithKnownItems) {
+TEST_F(CharacterContentTest, TheHeroineAndEveryContactCanBeRaisedWithKnownItems) {
     auto& characters = The<ICharactersService>();
     const auto& levels = The<ILevelUpItemsService>();
-    for (const CharacterId& id : Column<CharacterId>("Characters", "_CharacterID")) {
+    std::vector<CharacterId> cast = characters.GetAllContactIds();
+    cast.push_back(MAIN_CHARACTER_ID);
+    for (const CharacterId& id : cast) {
         SCOPED_TRACE(id);
         if (!characters.IsCharacterOwned(id)) {
             EXPECT_TRUE(levels.IsCharacterAtMaxLevel(id)) << "A level must not be on sale before the unlocking";

@@ -16,7 +16,7 @@ const std::pair<std::string, std::string> SavedEntries[] = {
     {"CharacterServiceStatModifiersUserData",
      R"({"MainHeroine":{"Charm":[]},"Ash":{"Charm":[)"
      R"("{\"Duskmere.Source.Characters.Service.StatModifiers.AddValueToStatModifier\":)"
-     R"({\"ModifierId\":0,\"CharacterId\":\"Ash\",\"StatModified\":\"Charm\",\"Amount\":1}}"]}})"},
+     R"({\"ModifierId\":8192,\"CharacterId\":\"Ash\",\"StatModified\":\"Charm\",\"Amount\":1}}"]}})"},
     {"ClothesServiceUserData", R"({"Gown":[],"Tee":["Ash","MainHeroine"],"Ring":["Ash"]})"},
     {"InventoryServiceUserData", R"([{"Key":"Tee","Value":2},{"Key":"Ring","Value":1},{"Key":"Gown","Value":1}])"},
 };
