@@ -10,6 +10,7 @@
 namespace Platform {
 namespace {
 
+constexpr float DisabledBrightness = 0.66F;
 constexpr float DisabledSaturation = 0.3F;
 
 } // namespace
@@ -55,6 +56,7 @@ Handle<InputSystem> Selectable::Input() const {
 void Selectable::Style(Appearance& appearance) const {
     if (_feedback && !_interactable) {
         appearance.Opacity *= _colors.DisabledOpacity;
+        appearance.Brightness *= DisabledBrightness;
         appearance.Saturation *= DisabledSaturation;
     } else if (_feedback && _isPressed) {
         appearance.Brightness *= _colors.PressedBrightness;

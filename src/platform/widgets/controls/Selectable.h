@@ -15,7 +15,7 @@ struct ColorBlock {
     /// Given to the control's image, when present.
     std::optional<Color> NormalColor;
     float PressedBrightness = 0.82F;
-    float DisabledOpacity = 0.45F;
+    float DisabledOpacity = 0.85F;
 };
 
 /// A control. It takes touches on its whole rectangle, sinks while pressed and is greyed while not interactable.

@@ -15,7 +15,7 @@ void Graphic::Describe(TypeBuilder<Graphic>& type) {
     DescribeValueAndField<&Self::Saturation, &Self::SetSaturation>(type, "saturation");
 }
 
-// A material that is left plain is quicker to draw with.
+// Copying a graphic goes through these setters, and must leave a plain material plain: it is quicker to draw with.
 
 void Graphic::SetBlur(float blur) {
     if (blur != Blur()) {
