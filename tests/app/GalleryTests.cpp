@@ -38,7 +38,7 @@ TEST_P(GalleryTest, IsPlayedByTappingTypingAndSwiping) {
             absent Daybreak
             tap Notices
             wait Quenna has a letter for you.)");
-    EXPECT_THAT(Play("state")["texts"], AllOf(Contains("Odile"), Contains("Midnight")));
+    EXPECT_THAT(Play("state")["texts"], testing::AllOf(Contains("Odile"), Contains("Midnight")));
 
     EXPECT_THAT(ErrorOf("tap Skip"), HasSubstr("disabled"));
     Play("tap Claim rewards\nwait Chapter complete");
