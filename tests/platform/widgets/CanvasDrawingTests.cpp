@@ -62,6 +62,15 @@ TEST_F(CanvasDrawingTest, AControlLooksPressedOrDisabledAndALostPictureLeavesNot
     EXPECT_EQ(RedAt(), 0);
 }
 
+TEST_F(CanvasDrawingTest, AnImageBlursWhatIsBehindItUntilItsMaterialIsCleared) {
+    Show(R"(<Node><Image color="black"/></Node>
+            <Node anchor="right-stretch" width="520"><Image color="red"/></Node>
+            <Node name="Backdrop"><Image color="#0000" blur="6"/></Node>)");
+    EXPECT_GT(RedAt(), 40);
+    On<Image>("Backdrop").ClearMaterial();
+    EXPECT_EQ(RedAt(), 0);
+}
+
 TEST_F(CanvasDrawingTest, ALabelRevealsByCodePoint) {
     Show(R"(<Node><Image color="black"/></Node><Node name="Line"><Label size="300">&lt;b>ëë&lt;/b>ëë</Label></Node>)");
     auto& label = On<Label>("Line");

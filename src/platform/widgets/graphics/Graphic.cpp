@@ -15,18 +15,4 @@ void Graphic::Describe(TypeBuilder<Graphic>& type) {
     DescribeValueAndField<&Self::Saturation, &Self::SetSaturation>(type, "saturation");
 }
 
-// Copying a graphic goes through these setters, and must leave a plain material plain: it is quicker to draw with.
-
-void Graphic::SetBlur(float blur) {
-    if (blur != Blur()) {
-        _material.SetFloat(Material::BlurName, blur);
-    }
-}
-
-void Graphic::SetSaturation(float saturation) {
-    if (saturation != Saturation()) {
-        _material.SetFloat(Material::SaturationName, saturation);
-    }
-}
-
 } // namespace Platform

@@ -26,9 +26,9 @@ public:
     void ClearMaterial() { _material = {}; }
     /// Material values by name, for asset files and clips.
     float Blur() const { return _material.Blur(); }
-    void SetBlur(float blur);
+    void SetBlur(float blur) { _material.SetFloat(Material::BlurName, blur); }
     float Saturation() const { return _material.Saturation(); }
-    void SetSaturation(float saturation);
+    void SetSaturation(float saturation) { _material.SetFloat(Material::SaturationName, saturation); }
 
     bool TakesTouch(Vector2) const override { return _raycastTarget; }
 

@@ -57,10 +57,10 @@ std::optional<Vector2> Image::NaturalSize() const {
 }
 
 void Image::Draw(DrawList& list, const Rect& rect) const {
+    list.AddBlur(rect, Blur() * BlurReach, Radii());
     std::optional<DrawList::Scope> scope;
     if (!GetMaterial().IsPlain()) {
         scope.emplace(list);
-        list.AddBlur(rect, Blur() * BlurReach, Radii());
         list.Apply(GetMaterial());
     }
     const Sprite* sprite = ShownSprite();
