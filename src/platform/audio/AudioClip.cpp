@@ -20,16 +20,21 @@ std::shared_ptr<AudioClip> AudioClip::Import(const std::filesystem::path& file) 
         ThrowUnreadable(file);
     }
     const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> decoded(bytes, &SDL_FreeWAV);
-    const std::unique_ptr<SDL_AudioStream, decltype(&SDL_FreeAudioStream)> converter(
-        SDL_NewAudioStream(format.format, format.channels, format.freq, AUDIO_S16SYS, Channels, SampleRate),
-        &SDL_FreeAudioStream);
-    if (!converter || SDL_AudioStreamPut(converter.get(), bytes, static_cast<int>(byteCount)) != 0 ||
-        SDL_AudioStreamFlush(converter.get()) != 0) {
+    SDL_AudioCVT conversion{};
+    if (SDL_BuildAudioCVT(&conversion, format.format, format.channels, format.freq, AUDIO_S16SYS, Channels,
+                          SampleRate) < 0) {
         ThrowUnreadable(file);
     }
-    const int convertedBytes = SDL_AudioStreamAvailable(converter.get());
-    std::vector<std::int16_t> samples(convertedBytes / sizeof(std::int16_t));
-    SDL_AudioStreamGet(converter.get(), samples.data(), convertedBytes);
+    // The conversion works in place, and says how much room it needs on the way.
+    std::vector<std::int16_t> samples(std::size_t{byteCount} * conversion.len_mult / sizeof(std::int16_t) + 1);
+    conversion.buf = reinterpret_cast<Uint8*>(samples.data());
+    conversion.len = static_cast<int>(byteCount);
+    std::copy_n(bytes, byteCount, conversion.buf);
+    if (SDL_ConvertAudio(&conversion) != 0) {
+        ThrowUnreadable(file);
+    }
+    samples.resize(conversion.len_cvt / sizeof(std::int16_t));
+    samples.shrink_to_fit();
     return std::make_shared<AudioClip>(std::move(samples));
 }
 
