@@ -18,6 +18,16 @@ protected:
     DriverTest() { UseFixtureScene("DriverYard"); }
 
     std::string ErrorOf(std::string_view command) { return Try(command).value("error", ""); }
+
+    /// Three frames are enough for any request, since game time stands still while one is under way.
+    HttpResponse Send(const std::string& path, std::string body = "{}", const std::string& token = "") {
+        const Task<HttpResponse> reply =
+            Get<IHttpClient>().Post({.Url = "https://" + Get<BackendAddress>().ServerName + path,
+                                     .Headers = {{"tl_player_pwd", "a secret"}, {"Authorization", "Bearer " + token}},
+                                     .Body = std::move(body)});
+        Play("run 0.05");
+        return reply.Result();
+    }
 };
 
 struct LifecycleProbe final : Component {
@@ -81,13 +91,28 @@ TEST_F(DriverTest, PauseAndQuitReachComponentsOnceAndAKillNever) {
     EXPECT_THAT(heard, ElementsAre("pause", "resume", "quit"));
 }
 
-TEST_F(DriverTest, GameTimeStandsStillWhileARequestIsUnderWay) {
+TEST_F(DriverTest, TheNetworkCanBeSpoiltAndMended) {
     Network->Answer("/login", 503);
-    const auto address = Get<BackendAddress>().ServerName;
-    const Task<HttpResponse> reply = Get<IHttpClient>().Post({.Url = "https://" + address + "/login"});
-    Play("run 0.05");
-    ASSERT_TRUE(reply.IsCompleted());
-    EXPECT_EQ(reply.Result().StatusCode, 503);
+    EXPECT_EQ(Send("/login").StatusCode, 503);
+    Network->CutOff("/login");
+    EXPECT_THROW(Send("/login"), HttpError);
+    Network->Mend();
+    EXPECT_EQ(Send("/login").StatusCode, 200);
+    EXPECT_EQ(Network->RequestsTo("/login").size(), 3);
+}
+
+TEST_F(DriverTest, TheBackendServesTheTestsContentAndKeepsTheStateAcrossLaunches) {
+    EditContent("new-player.json", [](Json& player) { player["Oil"] = 5; });
+    const Json login = ParseJson(Send("/login").Body);
+    EXPECT_EQ(login["player"]["data"]["Oil"], 5);
+    EXPECT_EQ(SavedState(), nullptr);
+
+    Send("/sync", R"({"player": {"Oil": 4}})", login["token"]);
+    Send("/game-event/send", R"({"event_data": {}, "common_data": {"event_name": "lit"}})", login["token"]);
+    Close();
+    EXPECT_EQ(SavedState()["Oil"], 4);
+    EXPECT_EQ(ReceivedEvents().at(0)["common_data"]["event_name"], "lit");
+    EXPECT_EQ(ParseJson(Send("/login").Body)["player"]["data"]["Oil"], 4);
 }
 
 TEST_F(DriverTest, ReopeningLeavesNoObjectBehind) {

@@ -9,6 +9,7 @@ void SortingGroup::Describe(TypeBuilder<SortingGroup>& type) {
     type.Base<Drawable>();
     type.Field<&SortingGroup::_color>();
     type.Property<&SortingGroup::GetColor, &SortingGroup::SetColor>();
+    type.Property<&SortingGroup::Alpha, &SortingGroup::SetAlpha>();
 }
 
 void SortingGroup::Draw(DrawList& list, const CameraView& view) {

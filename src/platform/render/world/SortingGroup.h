@@ -12,6 +12,8 @@ public:
 
     Color GetColor() const { return _color; }
     void SetColor(Color color) { _color = color; }
+    float Alpha() const { return _color.A; }
+    void SetAlpha(float alpha) { _color.A = alpha; }
 
     bool DrawsSubtree() const override { return true; }
 

@@ -15,6 +15,7 @@ void SpriteRenderer::Describe(TypeBuilder<SpriteRenderer>& type) {
     type.Property<&Self::GetSprite, &Self::SetSprite>();
     type.Property<&Self::Frame, &Self::SetFrame>();
     type.Property<&Self::GetColor, &Self::SetColor>();
+    type.Property<&Self::Alpha, &Self::SetAlpha>();
 }
 
 Rect SpriteRenderer::Bounds() const {

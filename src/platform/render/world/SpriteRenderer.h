@@ -19,6 +19,8 @@ public:
     void SetFrame(std::string frame) { _frame = std::move(frame); }
     Color GetColor() const { return _color; }
     void SetColor(Color color) { _color = color; }
+    float Alpha() const { return _color.A; }
+    void SetAlpha(float alpha) { _color.A = alpha; }
     void SetFlipX(bool flip) { _flipX = flip; }
     void SetFlipY(bool flip) { _flipY = flip; }
     /// From 0 to 1. For one that covers the view, the point of the picture that is kept in place.
