@@ -53,6 +53,10 @@ ObjectCollection NotifyCollectionChangedEventArgs::NewItems() const {
 }
 
 ObjectCollection NotifyCollectionChangedEventArgs::OldItems() const {
+    // A destroyed object reads as null, but its removal must still be heard.
+    if (!_oldItems && !_oldItem && (Action == Remove || Action == Replace)) {
+        return ObjectCollection(std::vector{_oldItem});
+    }
     return _oldItems ? ObjectCollection(*_oldItems) : ObjectCollection(_oldItem);
 }
 

@@ -5,8 +5,7 @@
 namespace Brindle::DataBinding {
 
 ObjectCollection::ObjectCollection(Value item) : _item(std::move(item)), _isSingle(true) {
-    // A destroyed object reads as null too, but its removal must still be heard.
-    if (_item.IsNull() && _item == Value()) {
+    if (!_item) {
         throw ArgumentNullError("item");
     }
 }

@@ -90,7 +90,8 @@ Value DefaultConverter::Convert(const Value& value, const Type& targetType) {
     }
     const auto* text = value.TryGet<std::string>();
     if (targetType.IsEnum()) {
-        return targetType.Parse(text ? *text : FromNumber<int>(NumberOf(value)).ToString());
+        const std::optional<int> number = text ? TryParse<int>(*text) : FromNumber<int>(NumberOf(value)).As<int>();
+        return number ? Value::OfSmall(targetType, &*number, sizeof(int)) : targetType.Parse(*text);
     }
     const Primitive& target = *FindPrimitive(targetType);
     return target.FromNumber(text ? target.FromText(*text) : NumberOf(value));
