@@ -17,18 +17,18 @@ void ImageBinder::CreateBindings() {
     const auto image = Require<Image>("Require Image Component");
     if (_converterName == DefaultConverterName &&
         !ValueConverterProvider::Instance().GetNamedConverter(_converterName)) {
-        Bind(_path, image, "sprite", {.Converter = std::make_shared<SpritePathConverter>(_assets)});
+        Bind(_path, image, "Sprite", {.Converter = std::make_shared<SpritePathConverter>(_assets)});
     } else {
-        Bind(_path, image, "sprite", {.ConverterName = _converterName});
+        Bind(_path, image, "Sprite", {.ConverterName = _converterName});
     }
 }
 
 void FillAmountBinder::CreateBindings() {
-    Bind(_path, Require<Image>("Require Image Component"), "fillAmount");
+    Bind(_path, Require<Image>("Require Image Component"), "FillAmount");
 }
 
 void ColorBinder::CreateBindings() {
-    Bind(_path, Require<Graphic>("Require UI.Graphic Component"), "color");
+    Bind(_path, Require<Graphic>("Require UI.Graphic Component"), "Color");
 }
 
 void UiRectBinder::Describe(TypeBuilder<UiRectBinder>& type) {
@@ -39,10 +39,10 @@ void UiRectBinder::Describe(TypeBuilder<UiRectBinder>& type) {
 
 void UiRectBinder::CreateBindings() {
     const auto rect = Require<RectTransform>("Require UiRect Component");
-    BindIfSet(_offsetMinPath, rect, "offsetMin");
-    BindIfSet(_offsetMaxPath, rect, "offsetMax");
-    BindIfSet(_anchoredPositionPath, rect, "anchoredPosition");
-    BindIfSet(_sizeDeltaPath, rect, "sizeDelta");
+    BindIfSet(_offsetMinPath, rect, "OffsetMin");
+    BindIfSet(_offsetMaxPath, rect, "OffsetMax");
+    BindIfSet(_anchoredPositionPath, rect, "AnchoredPosition");
+    BindIfSet(_sizeDeltaPath, rect, "SizeDelta");
 }
 
 void InteractableBinder::Describe(TypeBuilder<InteractableBinder>& type) {

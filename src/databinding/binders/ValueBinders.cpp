@@ -6,17 +6,17 @@ namespace Brindle::DataBinding {
 
 void ToggleBinder::CreateBindings() {
     _target = Require<Toggle>("Require Toggle Component");
-    _binding = Bind(_path, _target, "isOn");
+    _binding = Bind(_path, _target, "IsOn");
 }
 
 void ScrollRectBinder::CreateBindings() {
     _target = Require<ScrollView>("Require ScrollRect Component");
-    _binding = Bind(_path, _target, "normalizedPosition");
+    _binding = Bind(_path, _target, "NormalizedPosition");
 }
 
 void ScrollbarBinder::CreateBindings() {
     _target = Require<Scrollbar>("Require Scrollbar Component");
-    _binding = Bind(_path, _target, "value");
+    _binding = Bind(_path, _target, "Value");
 }
 
 void SliderBinder::Describe(TypeBuilder<SliderBinder>& type) {
@@ -27,9 +27,9 @@ void SliderBinder::Describe(TypeBuilder<SliderBinder>& type) {
 
 void SliderBinder::CreateBindings() {
     _target = Require<Slider>("Require Slider Component");
-    BindIfSet(_minValuePath, _target, "minValue");
-    BindIfSet(_maxValuePath, _target, "maxValue");
-    _valueBinding = Bind(_valuePath, _target, "value");
+    BindIfSet(_minValuePath, _target, "MinValue");
+    BindIfSet(_maxValuePath, _target, "MaxValue");
+    _valueBinding = Bind(_valuePath, _target, "Value");
 }
 
 void DropdownBinder::Describe(TypeBuilder<DropdownBinder>& type) {
@@ -42,7 +42,7 @@ void DropdownBinder::Describe(TypeBuilder<DropdownBinder>& type) {
 void DropdownBinder::CreateBindings() {
     _target = Require<Dropdown>("Require Dropdown Component");
     BindIfSet(_stringOptionsPath, this, "StringOptions");
-    _valueBinding = Bind(_valuePath, _target, "value");
+    _valueBinding = Bind(_valuePath, _target, "Value");
 }
 
 void DropdownBinder::SetStringOptions(const Value& options) {

@@ -21,6 +21,9 @@ void Node::Describe(TypeBuilder<Node>& type) {
     type.Field<&Self::LocalScale, &Self::SetLocalScale>("scale");
     type.Property<&Self::Name, &Self::SetName>();
     type.Property<&Self::IsActiveSelf, &Self::SetActive>();
+    type.Property<&Self::LocalPosition, &Self::SetLocalPosition>();
+    type.Property<&Self::LocalAngle, &Self::SetLocalAngle>();
+    type.Property<&Self::LocalScale, &Self::SetLocalScale>();
     type.Methods<&Self::SetActive>();
 }
 
