@@ -3,12 +3,16 @@
 # Headers that nearly every file needs, compiled once for each set of flags.
 function(add_precompiled_header name)
     add_library(${name} OBJECT ${PROJECT_SOURCE_DIR}/cmake/Precompiled.cpp)
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PRIVATE fmt::fmt glm::glm nlohmann_json::nlohmann_json Threads::Threads)
     target_precompile_headers(${name} PRIVATE
         <algorithm> <array> <atomic> <chrono> <cmath> <condition_variable> <coroutine> <deque> <filesystem>
         <functional> <map> <memory> <mutex> <optional> <ranges> <set> <span> <stop_token> <string> <thread>
         <typeindex> <unordered_map> <unordered_set> <variant> <vector>
-        <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp> <nlohmann/json.hpp> ${ARGN})
+        <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp> <nlohmann/json.hpp>
+        <platform/assets/AssetLibrary.h> <platform/assets/Template.h> <platform/container/Container.h>
+        <platform/core/Color.h> <platform/core/Log.h> <platform/core/Signal.h> <platform/reflection/TypeRegistry.h>
+        <platform/scene/Node.h> <platform/tasks/TaskCompletionSource.h> <platform/tasks/Waits.h> ${ARGN})
 endfunction()
 
 # Under the sanitizers the code that runs every frame is still optimised a little, or journeys would crawl.
