@@ -46,7 +46,9 @@ TEST_F(Tasks, OnlyGameTimeFollowsTheTimeScale) {
     Note(Delay(50ms), "game").Forget();
     Note(RealTimeDelay(50ms), "real").Forget();
     RunSeconds(1);
-    EXPECT_THAT(Notes, ElementsAre("real"));
+    Loop().SetTimeScale(4);
+    RunFrames();
+    EXPECT_THAT(Notes, ElementsAre("real", "game"));
 }
 
 TEST_F(Tasks, AFailureReachesItsAwaiterOrElseTheLog) {

@@ -26,7 +26,7 @@ glm::ivec2 ComfortableSize() {
     return {height * 9 / 16, height};
 }
 
-std::optional<Key> KeyOf(const SDL_Keysym& key) {
+std::optional<Key> KeyFor(const SDL_Keysym& key) {
     switch (key.sym) {
     case SDLK_BACKSPACE: return Key::Backspace;
     case SDLK_DELETE: return Key::Delete;
@@ -181,7 +181,7 @@ std::optional<DisplayEvent> WindowDisplay::Translate(const SDL_Event& event) {
     case SDL_MOUSEMOTION: return TranslateMouse(event);
     case SDL_MOUSEWHEEL: return WheelEvent{_mouse, {event.wheel.preciseX, event.wheel.preciseY}};
     case SDL_KEYDOWN:
-        if (const auto key = KeyOf(event.key.keysym)) {
+        if (const auto key = KeyFor(event.key.keysym)) {
             return KeyEvent{*key};
         }
         return std::nullopt;
