@@ -4,12 +4,14 @@
 #include "characters/CharacterTypes.h"
 #include "databinding/DataBindingTypes.h"
 #include "foundation/FoundationTypes.h"
+#include "ui/ScreenTypes.h"
 
 namespace Duskmere {
 
 void RegisterGameTypes(TypeRegistry& types) {
     RegisterFoundationTypes(types);
     Brindle::DataBinding::RegisterDataBindingTypes(types);
+    RegisterScreenTypes(types);
     RegisterCharacterTypes(types);
     RegisterFrameworkInstallerTypes(types);
 }

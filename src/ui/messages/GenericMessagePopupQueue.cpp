@@ -1,0 +1,48 @@
+#include "ui/messages/GenericMessagePopupQueue.h"
+
+#include "platform/assets/AssetLibrary.h"
+#include "platform/assets/Template.h"
+#include "platform/container/Container.h"
+#include "platform/scene/Instantiator.h"
+#include "ui/loading/RequireComponent.h"
+#include "ui/messages/GenericMessagePopup.h"
+
+namespace Duskmere {
+
+namespace {
+
+std::shared_ptr<GenericMessagePopup> CreateMessagePopup(Container& container) {
+    const auto canvas = container.Resolve<AssetLibrary>()->Load<Template>("UI/Popups/GlobalMessageCanvas");
+    return Share(&RequireComponent<GenericMessagePopup>(container.Resolve<Instantiator>()->Instantiate(*canvas)));
+}
+
+} // namespace
+
+void GenericMessagePopupQueue::PushMessage(std::string title, std::string message, std::function<void()> onClose) {
+    _queuedMessages.push_back({std::move(title), std::move(message), std::move(onClose)});
+    TryShowNextMessage();
+}
+
+void GenericMessagePopupQueue::TryShowNextMessage() {
+    if (_genericMessagePopup->IsVisible() || _queuedMessages.empty()) {
+        return;
+    }
+    const QueuedMessage next = std::move(_queuedMessages.front());
+    _queuedMessages.pop_front();
+    _genericMessagePopup->ShowMessage(next.Title, next.Message, [self = Handle(this), onClose = next.OnClose] {
+        if (onClose) {
+            onClose();
+        }
+        // Closing may have unloaded the scene that this queue belongs to.
+        if (self) {
+            self->TryShowNextMessage();
+        }
+    });
+}
+
+void BindMessagePopup(Container& container) {
+    container.Bind<GenericMessagePopupQueue>().As<IGenericMessagePopupQueue>();
+    container.BindFactory<GenericMessagePopup>(CreateMessagePopup).As<IGenericMessagePopup>();
+}
+
+} // namespace Duskmere

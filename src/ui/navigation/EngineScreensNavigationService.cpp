@@ -1,0 +1,122 @@
+#include "ui/navigation/EngineScreensNavigationService.h"
+
+#include "foundation/game/utils/GlobalStrings.h"
+#include "ui/stacks/ScreensManagers.h"
+
+namespace Duskmere {
+
+EngineScreensNavigationService::EngineScreensNavigationService(Handle<IViewsManager> viewsManager,
+                                                               Handle<IPopupsManager> popupsManager,
+                                                               Handle<IToastsManager> toastsManager)
+    : _viewsManager(std::move(viewsManager)), _popupsManager(std::move(popupsManager)),
+      _toastsManager(std::move(toastsManager)) {}
+
+std::string EngineScreensNavigationService::CurrentView() const {
+    return _viewsManager->CurrentId();
+}
+
+void EngineScreensNavigationService::PopAllViews() {
+    _viewsManager->PopAll();
+}
+
+void EngineScreensNavigationService::SetView(const std::string& viewId, ScreenEnterAnimationType enterAnimationType,
+                                             ScreenExitAnimationType exitAnimationType, ScreenDataPtr screenData) {
+    _viewsManager->Set(viewId, std::move(screenData),
+                       {.DisableBackgroundBlocker = true,
+                        .EnterAnimationType = enterAnimationType,
+                        .ExitAnimationType = exitAnimationType});
+}
+
+void EngineScreensNavigationService::PushView(const std::string& viewId, ScreenEnterAnimationType animationType,
+                                              ScreenDataPtr screenData) {
+    _viewsManager->Push(viewId, std::move(screenData),
+                        {.DisableBackgroundBlocker = true, .AnimationType = animationType});
+}
+
+void EngineScreensNavigationService::PopView(ScreenExitAnimationType animationType,
+                                             OnExitAnimationFinishedDelegate callback) {
+    _viewsManager->Pop({.AnimationType = animationType}, std::move(callback));
+}
+
+void EngineScreensNavigationService::SetViewCheckpoint(const std::string& checkpointId) {
+    _viewsManager->SetCheckpoint(checkpointId);
+}
+
+void EngineScreensNavigationService::PopViewToCheckpoint(const std::string& checkpointId,
+                                                         ScreenExitAnimationType exitAnimationType) {
+    _viewsManager->PopToCheckpoint(checkpointId, {.AnimationType = exitAnimationType});
+}
+
+bool EngineScreensNavigationService::HasViewCheckpoint(const std::string& checkpointId) const {
+    return _viewsManager->HasViewCheckpoint(checkpointId);
+}
+
+void EngineScreensNavigationService::PushPopup(const std::string& popupId, bool onTop,
+                                               ScreenEnterAnimationType animationType, ScreenDataPtr screenData,
+                                               PopupBlockerTransparency transparency, bool blurBackground,
+                                               bool disablePopupBlocker) {
+    _popupsManager->Push(popupId, std::move(screenData),
+                         {.DisableBackgroundBlocker = disablePopupBlocker,
+                          .AnimationType = animationType,
+                          .OnTop = onTop,
+                          .Transparency = transparency,
+                          .BlurBackground = blurBackground});
+}
+
+void EngineScreensNavigationService::PopPopup(ScreenExitAnimationType animationType,
+                                              OnExitAnimationFinishedDelegate callback) {
+    _popupsManager->Pop({.AnimationType = animationType}, std::move(callback));
+}
+
+void EngineScreensNavigationService::SetPopupCheckpoint(const std::string& checkpointId) {
+    _popupsManager->SetCheckpoint(checkpointId);
+}
+
+void EngineScreensNavigationService::PopPopupToCheckpoint(const std::string& checkpointId,
+                                                          ScreenExitAnimationType exitAnimationType) {
+    _popupsManager->PopToCheckpoint(checkpointId, {.AnimationType = exitAnimationType});
+}
+
+bool EngineScreensNavigationService::HasPopupsOpened() const {
+    return _popupsManager->HasPopupsOpened();
+}
+
+void EngineScreensNavigationService::PushOverallPopup(const std::string& popupId,
+                                                      ScreenEnterAnimationType animationType, ScreenDataPtr screenData,
+                                                      int priority, PopupBlockerTransparency transparency,
+                                                      bool removeBackgroundBlocker, bool blurBackground) {
+    _popupsManager->PushOverall(popupId, std::move(screenData),
+                                {.DisableBackgroundBlocker = removeBackgroundBlocker,
+                                 .AnimationType = animationType,
+                                 .Priority = priority,
+                                 .Transparency = transparency,
+                                 .BlurBackground = blurBackground});
+}
+
+void EngineScreensNavigationService::PopOverallPopup(const std::string& overallPopupId,
+                                                     ScreenExitAnimationType animationType) {
+    _popupsManager->PopOverall(overallPopupId, animationType);
+}
+
+void EngineScreensNavigationService::ShowLoadingPopup() {
+    PushOverallPopup(GlobalStrings::Popups::LoadingPopup, ScreenEnterAnimationType::FadeIn, nullptr, 0,
+                     PopupBlockerTransparency::SemiTransparent, /*removeBackgroundBlocker=*/false,
+                     /*blurBackground=*/true);
+}
+
+void EngineScreensNavigationService::HideLoadingPopup() {
+    PopOverallPopup(GlobalStrings::Popups::LoadingPopup, ScreenExitAnimationType::FadeOut);
+}
+
+void EngineScreensNavigationService::PushToast(const std::string& toastId, bool onTop,
+                                               ScreenEnterAnimationType animationType, ScreenDataPtr screenData,
+                                               PopupBlockerTransparency transparency, bool blurBackground) {
+    _toastsManager->Push(toastId, std::move(screenData),
+                         {.DisableBackgroundBlocker = true,
+                          .AnimationType = animationType,
+                          .OnTop = onTop,
+                          .Transparency = transparency,
+                          .BlurBackground = blurBackground});
+}
+
+} // namespace Duskmere

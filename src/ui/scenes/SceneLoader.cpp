@@ -1,0 +1,234 @@
+#include "ui/scenes/SceneLoader.h"
+
+#include "foundation/eventbus/IEventBus.h"
+#include "platform/assets/AssetLibrary.h"
+#include "platform/container/Container.h"
+#include "platform/tasks/Waits.h"
+#include "ui/bars/UIBarsViewModel.h"
+#include "ui/navigation/IScreensNavigationService.h"
+#include "ui/scenes/FinishedInitialLoadingEvent.h"
+#include "ui/scenes/UISceneController.h"
+
+namespace Duskmere {
+
+namespace {
+
+Task<> WaitOutMinimum(const Stopwatch& stopwatch, std::int64_t minimumInMilis) {
+    const std::int64_t left = minimumInMilis - stopwatch.ElapsedMilliseconds();
+    return left > 0 ? RealTimeDelay(std::chrono::milliseconds(left)) : Task<>();
+}
+
+} // namespace
+
+void SceneLoader::Describe(TypeBuilder<SceneLoader>& type) {
+    using Self = SceneLoader;
+    type.Base<InstallerAsset>();
+    type.Fields<&Self::_splashScreen, &Self::_staticScene, &Self::_uiScene, &Self::_gameScene, &Self::_battleScene,
+                &Self::_storyTellerScene>();
+    type.Inject<&Self::_scenes, &Self::_clock>();
+}
+
+void SceneLoader::InstallBindings(Container& container) {
+    _staticSceneLoaded = false;
+    _uiSceneLoaded = false;
+    container.BindInstance(Share(this));
+}
+
+Task<> SceneLoader::LoadSplashScreen() {
+    return Abandonable(OpenSplash());
+}
+
+Task<> SceneLoader::LoadGameScene(std::int64_t minimumWaitTimeInMilis, bool enableUI) {
+    if (enableUI) {
+        EnableUIObjects();
+    }
+    return Abandonable(ChangeScene(_gameScene, minimumWaitTimeInMilis));
+}
+
+Task<> SceneLoader::LoadStoryScene(std::shared_ptr<const MissionData> missionData,
+                                   std::shared_ptr<const SimActionData> simActionData,
+                                   std::function<void(bool)> onPlayEnd, int minimumWaitTimeInMilis) {
+    _barsViewModel->HideBars();
+    co_await Abandonable(ChangeScene(_storyTellerScene, minimumWaitTimeInMilis));
+    _scenes->FindComponent<IStoryTeller>()->SetupAction(std::move(missionData), std::move(simActionData),
+                                                        std::move(onPlayEnd), /*autoStart=*/true);
+}
+
+Task<> SceneLoader::PushBattleScene(BattleId battleId, BattleEndedCallback onBattleFinished,
+                                    std::vector<BattleCharacterDefinition> team, SimActionId simActionId,
+                                    int minimumWaitTimeInMilis, bool enableUI) {
+    DisableUIObjects();
+    co_await Abandonable(PushScene(_battleScene, minimumWaitTimeInMilis));
+    const auto battleEnded = [=, self = Handle(this)](const BattleResult& result) {
+        self->LeaveBattle(result, onBattleFinished, minimumWaitTimeInMilis, enableUI).Forget();
+    };
+    _scenes->FindComponent<IBattleStarter>()->Initialize(battleId, simActionId, std::move(team), battleEnded);
+}
+
+Task<> SceneLoader::PopScene(int minimumWaitTimeInMilis) {
+    return Abandonable(ReturnToSceneBeneath(minimumWaitTimeInMilis));
+}
+
+Task<> SceneLoader::LoadBattleScene(BattleId battleId, int minimumWaitTimeInMilis) {
+    DisableUIObjects();
+    co_await Abandonable(ChangeScene(_battleScene, minimumWaitTimeInMilis));
+    const std::vector<BattleCharacterDefinition> team{{CharacterConstants::MAIN_CHARACTER_ID, 0},
+                                                      {CharacterId("Quenna"), 0}};
+    const auto battleEnded = [self = Handle(this)](const BattleResult&) {
+        self->LoadGameScene(0, /*enableUI=*/true).Forget();
+    };
+    _scenes->FindComponent<IBattleStarter>()->Initialize(battleId, std::nullopt, team, battleEnded);
+}
+
+void SceneLoader::UnloadAllScenes() {
+    _operations.CancelAll();
+    _operationsUnderWay = 0;
+    for (auto scenes = _scenes->LoadedScenes(); scenes.size() > 1; scenes.pop_back()) {
+        _scenes->UnloadScene(*scenes.back());
+    }
+    _transientScene.clear();
+    _staticSceneLoaded = false;
+    _uiSceneLoaded = false;
+    _navigationService = nullptr;
+    _uiSceneController = nullptr;
+    _barsViewModel = nullptr;
+}
+
+Task<> SceneLoader::Abandonable(Task<> operation) {
+    _operations.Run(operation);
+    return operation;
+}
+
+Task<> SceneLoader::OpenSplash() {
+    ++_operationsUnderWay;
+    co_await LoadStaticIfNeeded();
+    co_await Load(_splashScreen);
+    _transientScene.push_back(_splashScreen);
+    --_operationsUnderWay;
+}
+
+Task<> SceneLoader::ChangeScene(SceneReference newScene, std::int64_t minimumWaitTimeInMilis) {
+    ++_operationsUnderWay;
+    const Stopwatch stopwatch(_clock);
+    const SceneReference oldScene = TakeTopScene();
+    co_await LoadStaticIfNeeded();
+    TryPopViews();
+    if (!_uiSceneLoaded) {
+        co_await LoadUIIfNeeded();
+        co_await PushInitialLoadingEvent();
+    }
+    co_await Load(newScene);
+    _transientScene.push_back(newScene);
+    co_await WaitOutMinimum(stopwatch, minimumWaitTimeInMilis);
+    co_await _scenes->UnloadSceneAsync(oldScene.SceneName);
+    ReleaseUnusedAssets();
+    --_operationsUnderWay;
+}
+
+Task<> SceneLoader::PushScene(SceneReference newScene, std::int64_t minimumWaitTimeInMilis) {
+    ++_operationsUnderWay;
+    const Stopwatch stopwatch(_clock);
+    co_await LoadStaticIfNeeded();
+    TryPopViews();
+    co_await LoadUIIfNeeded();
+    co_await Load(newScene);
+    co_await WaitOutMinimum(stopwatch, minimumWaitTimeInMilis);
+    SetTopSceneActive(false);
+    _transientScene.push_back(newScene);
+    --_operationsUnderWay;
+}
+
+Task<> SceneLoader::ReturnToSceneBeneath(std::int64_t minimumWaitTimeInMilis) {
+    ++_operationsUnderWay;
+    const Stopwatch stopwatch(_clock);
+    co_await LoadStaticIfNeeded();
+    co_await LoadUIIfNeeded();
+    const Task<> unloading = Abandonable(_scenes->UnloadSceneAsync(TakeTopScene().SceneName));
+    TryPopViews();
+    SetTopSceneActive(true);
+    co_await WaitOutMinimum(stopwatch, minimumWaitTimeInMilis);
+    co_await unloading;
+    ReleaseUnusedAssets();
+    --_operationsUnderWay;
+}
+
+Task<> SceneLoader::LeaveBattle(BattleResult result, BattleEndedCallback onBattleFinished, int minimumWaitTimeInMilis,
+                                bool enableUI) {
+    co_await PopScene(minimumWaitTimeInMilis);
+    if (enableUI) {
+        EnableUIObjects();
+    }
+    if (onBattleFinished) {
+        onBattleFinished(result);
+    }
+}
+
+Task<> SceneLoader::LoadStaticIfNeeded() {
+    if (!_staticSceneLoaded) {
+        co_await Load(_staticScene);
+        _staticSceneLoaded = true;
+    }
+}
+
+Task<> SceneLoader::LoadUIIfNeeded() {
+    if (!_uiSceneLoaded) {
+        co_await Load(_uiScene);
+        _navigationService =
+            _scenes->FindScene(_uiScene.SceneName)->GetContainer().Resolve<IScreensNavigationService>();
+        _uiSceneController = _scenes->FindComponent<UISceneController>();
+        _barsViewModel = _scenes->FindComponent<UIBarsViewModel>();
+        _uiSceneLoaded = true;
+    }
+}
+
+Task<> SceneLoader::Load(const SceneReference& scene) {
+    return _scenes->LoadSceneAsync(scene.SceneName, LoadSceneMode::Additive);
+}
+
+Task<> SceneLoader::PushInitialLoadingEvent() {
+    return _scenes->ProjectContainer().Resolve<IEventBus>()->Dispatch(FinishedInitialLoadingEvent{});
+}
+
+void SceneLoader::TryPopViews() {
+    if (_navigationService) {
+        _navigationService->PopAllViews();
+        // Each view wakes before it goes, and would leave its bars over the next scene.
+        _barsViewModel->HideBars();
+    }
+}
+
+void SceneLoader::EnableUIObjects() {
+    if (_uiSceneController) {
+        _uiSceneController->EnableCamera();
+    }
+}
+
+void SceneLoader::DisableUIObjects() {
+    if (_uiSceneController) {
+        _uiSceneController->DisableCamera();
+    }
+    _barsViewModel->HideBars();
+}
+
+const SceneReference& SceneLoader::TopScene() const {
+    if (_transientScene.empty()) {
+        throw InvalidOperationError("There is no current scene");
+    }
+    return _transientScene.back();
+}
+
+SceneReference SceneLoader::TakeTopScene() {
+    SceneReference top = TopScene();
+    _transientScene.pop_back();
+    return top;
+}
+
+void SceneLoader::SetTopSceneActive(bool active) {
+    _scenes->FindScene(TopScene().SceneName)->SetRootsActive(active);
+}
+
+void SceneLoader::ReleaseUnusedAssets() {
+    _scenes->ProjectContainer().Resolve<AssetLibrary>()->ReleaseUnused();
+}
+
+} // namespace Duskmere

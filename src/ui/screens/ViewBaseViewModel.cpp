@@ -1,0 +1,89 @@
+#include "ui/screens/ViewBaseViewModel.h"
+
+#include "platform/reflection/TypeBuilder.h"
+#include "platform/scene/Node.h"
+#include "ui/screens/ViewModelBase.h"
+
+namespace Duskmere {
+
+void ViewBaseViewModel::Describe(TypeBuilder<ViewBaseViewModel>& type) {
+    using Self = ViewBaseViewModel;
+    type.Base<BindableSceneBehaviour>();
+    type.Properties<&Self::FadeInTrigger, &Self::FadeOutTrigger, &Self::BounceInTrigger, &Self::BounceOutTrigger,
+                    &Self::MoveDownAndFadeOutTrigger, &Self::ActivateForegroundBlocker, &Self::CanvasGroupAlpha>();
+    type.Methods<&Self::HandleEnterAnimationFinished, &Self::HandleExitAnimationFinished>();
+}
+
+void ViewBaseViewModel::Enter(ScreenEnterAnimationType type, OnEnterAnimationFinishedDelegate callback) {
+    GetNode().SetActive(true);
+    _screenEnterAnimType = type;
+    _onEnterAnimationFinishedCallback = callback;
+    if (type != ScreenEnterAnimationType::None) {
+        PlayEnterAnimation();
+    } else if (callback) {
+        callback();
+    }
+}
+
+void ViewBaseViewModel::Exit(ScreenExitAnimationType type, OnExitAnimationFinishedDelegate callback) {
+    _onExitAnimationFinishedCallback = std::move(callback);
+    // A screen that has yet to start would play its entrance over the exit.
+    const bool canAnimate = IsStarted() && IsActiveAndEnabled();
+    switch (canAnimate ? type : ScreenExitAnimationType::None) {
+    case ScreenExitAnimationType::None: return HandleExitAnimationFinished();
+    case ScreenExitAnimationType::FadeOut: return DoFadeOut();
+    case ScreenExitAnimationType::BounceOut: return DoBounceOut();
+    case ScreenExitAnimationType::MoveDownAndFadeOut: return DoMoveDownAndFadeOut();
+    }
+}
+
+void ViewBaseViewModel::HandleEnterAnimationFinished() {
+    _hasEntered = true;
+    if (const auto content = GetNode().GetComponentInChildren<ViewModelBase>()) {
+        content->OnViewReady();
+    }
+    if (const auto callback = std::exchange(_onEnterAnimationFinishedCallback, nullptr)) {
+        callback();
+    }
+    ActivateForegroundBlocker = _isLeaving;
+}
+
+void ViewBaseViewModel::HandleExitAnimationFinished() {
+    if (const auto callback = std::exchange(_onExitAnimationFinishedCallback, nullptr)) {
+        callback();
+    }
+}
+
+void ViewBaseViewModel::OnEnable() {
+    // An entrance that was cut short by another screen starts over, or its blocker would stay up.
+    if (IsStarted() && !_hasEntered) {
+        PlayEnterAnimation();
+    }
+}
+
+void ViewBaseViewModel::OnStart() {
+    ActivateForegroundBlocker = true;
+    PlayEnterAnimation();
+}
+
+void ViewBaseViewModel::PlayEnterAnimation() {
+    switch (_screenEnterAnimType) {
+    case ScreenEnterAnimationType::None: return HandleEnterAnimationFinished();
+    case ScreenEnterAnimationType::FadeIn: return DoFadeIn();
+    case ScreenEnterAnimationType::BounceIn: return DoBounceIn();
+    }
+}
+
+void ViewBaseViewModel::DoFadeIn() {
+    _canvasGroupAlpha = 0;
+    FadeInTrigger->SetTrigger();
+}
+
+void ViewBaseViewModel::TriggerExitAnimation(AnimatorTrigger& trigger) {
+    _isLeaving = true;
+    _onEnterAnimationFinishedCallback = nullptr;
+    trigger.SetTrigger();
+    ActivateForegroundBlocker = true;
+}
+
+} // namespace Duskmere
