@@ -36,9 +36,10 @@ bool HasWindow() {
 }
 
 // The address may come from the backend, and the desktop would open a local file or start a program just as readily.
-bool IsWebAddress(std::string_view url) {
+bool IsWebOrStoreAddress(std::string_view url) {
     const bool isPlain = std::ranges::all_of(url, [](unsigned char character) { return character > ' '; });
-    return isPlain && (url.starts_with("https://") || url.starts_with("http://"));
+    constexpr std::string_view Schemes[] = {"https://", "http://", "market://", "itms-apps://"};
+    return isPlain && std::ranges::any_of(Schemes, [url](auto scheme) { return url.starts_with(scheme); });
 }
 
 } // namespace
@@ -61,7 +62,7 @@ void DesktopDevice::SetClipboardText(const std::string& text) {
 }
 
 void DesktopDevice::OpenUrl(const std::string& url) {
-    if (!IsWebAddress(url)) {
+    if (!IsWebOrStoreAddress(url)) {
         throw ArgumentError(fmt::format("\"{}\" is not a web address", url));
     }
     Log::Info(fmt::format("Opening {}", url));

@@ -7,7 +7,7 @@ namespace Duskmere {
 void GenericToastViewModel::Describe(TypeBuilder<GenericToastViewModel>& type) {
     using Self = GenericToastViewModel;
     type.Base<ViewModelBase>();
-    type.Properties<&Self::Title, &Self::Description, &Self::ButtonCommand>();
+    type.Properties<&Self::Title, &Self::Description, &Self::ButtonCommand, &Self::HasButton>();
 }
 
 void GenericToastViewModel::OnStart() {
@@ -15,6 +15,7 @@ void GenericToastViewModel::OnStart() {
     Title = data->Title;
     Description = data->Description;
     ButtonCommand = data->Command;
+    HasButton = data->Command != nullptr;
 }
 
 } // namespace Duskmere

@@ -20,6 +20,7 @@ public:
     Property<std::string> Title{this, "Title"};
     Property<std::string> Description{this, "Description"};
     CommandProperty ButtonCommand{this, "ButtonCommand"};
+    Property<bool> HasButton{this, "HasButton"};
 
     static void Describe(TypeBuilder<GenericToastViewModel>& type);
 

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "foundation/eventbus/IEventBus.h"
+#include "foundation/framework/login/ILoginService.h"
+#include "platform/core/Clock.h"
+#include "platform/device/IDevice.h"
+#include "platform/scene/Component.h"
+
+namespace Duskmere {
+
+class IGenericMessagePopupQueue;
+class IUserDataSerializationService;
+class SceneLoader;
+
+/// Logs in behind the splash, and then opens the game. A failed login restarts the client, unless the backend asks for
+/// a newer version.
+class SplashController final : public Component {
+public:
+    static void Describe(TypeBuilder<SplashController>& type);
+
+private:
+    void OnStart() override { OpenGame().Forget(); }
+
+    Task<> OpenGame();
+    Task<bool> TryLogin();
+    void AskForUpgrade(const std::string& storeUrl);
+
+    int _minSplashTimeMiliseconds = 1000;
+    Injected<ILoginService> _loginService;
+    Injected<SceneLoader> _sceneLoader;
+    Injected<IUserDataSerializationService> _userDataSerializationService;
+    Injected<IGenericMessagePopupQueue> _genericMessagePopupQueue;
+    Injected<IEventBus> _eventBus;
+    Injected<IClock> _clock;
+    Injected<IDevice> _device;
+};
+
+} // namespace Duskmere

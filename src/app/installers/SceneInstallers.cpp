@@ -1,0 +1,66 @@
+#include "app/installers/SceneInstallers.h"
+
+#include "app/boot/DMRestarter.h"
+#include "app/loading/AssetsLoaderService.h"
+#include "foundation/eventbus/EventBus.h"
+#include "foundation/game/console/GameConsoleService.h"
+#include "foundation/game/saving/StateStorageService.h"
+#include "foundation/game/saving/UserDataSerializationService.h"
+#include "foundation/game/utils/DateProvider.h"
+#include "hub/terms/GameService.h"
+#include "platform/container/Container.h"
+#include "platform/scene/Instantiator.h"
+#include "ui/hubqueue/MainHubInitialSetters.h"
+#include "ui/hubqueue/MainHubPopupOpener.h"
+#include "ui/messages/GenericMessagePopupQueue.h"
+#include "ui/navigation/EngineScreensNavigationService.h"
+#include "ui/stacks/PopupsManager.h"
+#include "ui/stacks/ToastsManager.h"
+#include "ui/stacks/ViewsManager.h"
+#include "world/actions/SimActionQueuerService.h"
+
+namespace Duskmere {
+
+void StaticServiceInstaller::InstallBindings(Container& container) {
+    container.Bind<Tolvane::EventBus::Domain::EventBus>().As<IEventBus>();
+    container.Bind<DateProvider>().As<IDateProvider>();
+    container.Bind<DMRestarter>().As<IInitializable>().Eager();
+    container.Bind<GameConsoleService>().As<IGameConsoleService>();
+    container.Bind<SimActionQueuerService>().As<ISimActionQueuerService>().Eager();
+    container.Bind<UserDataSerializationService>().As<IUserDataSerializationService, UserDataSerializationService>();
+    container.Bind<StateStorageService>().As<IStateStorageService>().Eager();
+    container.Bind<MainHubInitialViewSetter>();
+    container.Bind<MainHubInitialPopupSetter>();
+    BindMessagePopup(container);
+}
+
+void UIServiceInstaller::InstallBindings(Container& container) {
+    container.Bind<ViewsManager>().As<IViewsManager>();
+    container.Bind<PopupsManager>().As<IPopupsManager>();
+    container.Bind<ToastsManager>().As<IToastsManager>();
+    container.Bind<EngineScreensNavigationService>().As<IScreensNavigationService>();
+    container.Bind<AssetsLoaderService>()
+        .As<IAssetsLoaderService, IUiLoaderService, INarrativeMissionLoader, IBattleAssetsLoader>();
+    container.Bind<GameService>().As<IGameService>().Eager();
+    container.Bind<MainHubPopupOpener>();
+}
+
+void InstantiatorHandOver::Describe(TypeBuilder<InstantiatorHandOver>& type) {
+    type.Base<InstallerComponent>();
+    type.Methods<&InstantiatorHandOver::PostInstall>();
+}
+
+void InstantiatorHandOver::InstallBindings(Container& container) {
+    _container = &container;
+}
+
+void InstantiatorHandOver::PostInstall() {
+    _assetsLoader = _container->Parent()->Resolve<IAssetsLoaderService>();
+    _assetsLoader->SetupInstantiator(_container->Resolve<Instantiator>());
+}
+
+void InstantiatorHandOver::OnDestroy() {
+    _assetsLoader->SetupInstantiator(nullptr);
+}
+
+} // namespace Duskmere

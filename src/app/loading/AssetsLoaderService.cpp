@@ -1,0 +1,194 @@
+#include "app/loading/AssetsLoaderService.h"
+
+#include "databinding/contexts/DataContext.h"
+#include "platform/animation/animator/AnimatorController.h"
+#include "platform/assets/AssetLibrary.h"
+#include "platform/assets/Template.h"
+#include "platform/core/Text.h"
+#include "platform/render/sprites/Sprite.h"
+#include "platform/scene/Instantiator.h"
+#include "story/missions/catalogue/MissionData.h"
+#include "world/actions/SimActionData.h"
+
+namespace Duskmere {
+
+void AssetsLoaderService::SetupInstantiator(Handle<Instantiator> instantiator) {
+    _instantiator = std::move(instantiator);
+}
+
+Node& AssetsLoaderService::Get3DEnvironmentObject(const std::string& envId, Node* parent) {
+    return LoadObject(fmt::format("Environments/Battle/{0}/{0}", envId), parent);
+}
+
+Node& AssetsLoaderService::GetCharacterObject(const CharacterId& characterId, Node* parent) {
+    return LoadObject(fmt::format("Characters/{0}/Models/{0}_character", characterId), parent);
+}
+
+std::shared_ptr<AnimatorController> AssetsLoaderService::GetCharacterAnimator(const CharacterId& characterId,
+                                                                              const std::string& animatorId) {
+    const std::string suffix = Trim(animatorId).empty() ? "" : "_" + animatorId;
+    return _assets->TryLoad<AnimatorController>(fmt::format("Characters/{0}/Animations/{0}{1}", characterId, suffix));
+}
+
+Node& AssetsLoaderService::GetActionShopItem(const ActionShopItemId& actionShopItemId, Node* parent) {
+    return LoadObject(fmt::format("ActionShopItems/{0}", actionShopItemId), parent);
+}
+
+Node& AssetsLoaderService::GetNarrativeEnvironment(const EnvironmentId& environmentId, Node* parent) {
+    return LoadObject(fmt::format("Environments/Narrative/{0}/{0}", environmentId), parent);
+}
+
+Node& AssetsLoaderService::GetClothesNode(const ClothesCategory& category, const ClothesId& id) {
+    return LoadObject(fmt::format("Clothes/{0}/{1}/Models/{1}", category, id), nullptr);
+}
+
+Node& AssetsLoaderService::GetBodyPartNode(const CharacterId& characterId, const std::string& bodyPart,
+                                           const std::string& variant) {
+    return LoadObject(fmt::format("Characters/{0}/Models/{1}/{1}_{2}", characterId, bodyPart, variant), nullptr);
+}
+
+Node& AssetsLoaderService::GetViewObject(const std::string& id, Node* parent) {
+    return LoadObject("UI/Views/" + id, parent);
+}
+
+Node& AssetsLoaderService::GetPopupObject(const std::string& id, Node* parent) {
+    return LoadObject("UI/Popups/" + id, parent);
+}
+
+Node& AssetsLoaderService::GetToastObject(const std::string& id, Node* parent) {
+    return LoadObject("UI/Toasts/" + id, parent);
+}
+
+DataContext& AssetsLoaderService::GetBondXpIconObject(Node* parent) {
+    return LoadRewardIcon("BondXp Icon", parent);
+}
+
+DataContext& AssetsLoaderService::GetStatIconObject(Node* parent) {
+    return LoadRewardIcon("Stat Icon", parent);
+}
+
+DataContext& AssetsLoaderService::GetShardsIconObject(Node* parent) {
+    return LoadRewardIcon("Shard Icon", parent);
+}
+
+DataContext& AssetsLoaderService::GetLevelUpItemIconObject(Node* parent) {
+    return LoadRewardIcon("LevelUp Item Icon", parent);
+}
+
+DataContext& AssetsLoaderService::GetResourceIconObject(Node* parent) {
+    return LoadRewardIcon("Resource Icon", parent);
+}
+
+DataContext& AssetsLoaderService::GetClothesIconObject(Node* parent) {
+    return LoadRewardIcon("Clothes Icon", parent);
+}
+
+std::shared_ptr<Sprite> AssetsLoaderService::GetStatSprite(const StatType& statType) {
+    return LoadSprite(fmt::format("Images/UI/Stats/{0}", statType));
+}
+
+std::shared_ptr<Sprite> AssetsLoaderService::GetStatRichTextSprite(const StatType& statType) {
+    return GetStatSprite(statType);
+}
+
+std::shared_ptr<Sprite> AssetsLoaderService::GetRichTextSprite(const std::string& name) {
+    return LoadSprite(name);
+}
+
+std::shared_ptr<Sprite> AssetsLoaderService::GetCharacterIconSprite(const CharacterId& characterId) {
+    return LoadSprite(fmt::format("Characters/{0}/UI/{0}_icon", characterId));
+}
+
+std::shared_ptr<Sprite> AssetsLoaderService::GetCharacterShardIconSprite(const CharacterId& characterId) {
+    return LoadSprite(fmt::format("Characters/{0}/UI/{0}_shards_icon", characterId));
+}
+
+std::shared_ptr<Sprite> AssetsLoaderService::GetClothesCategorySprite(const ClothesCategory& category) {
+    return LoadSprite(fmt::format("Images/UI/Clothes/Categories/{0}", category));
+}
+
+std::shared_ptr<Sprite> AssetsLoaderService::GetClothIconSprite(const ClothesCategory& category,
+                                                                const ClothesId& clothesId) {
+    return LoadSprite(fmt::format("Clothes/{0}/{1}/Icon/{1}", category, clothesId));
+}
+
+std::shared_ptr<Sprite> AssetsLoaderService::GetLevelUpItemSprite(const LevelUpItemId& levelUpItemId) {
+    return LoadSprite(fmt::format("Images/UI/LevelUpItems/{0}", levelUpItemId));
+}
+
+std::shared_ptr<Sprite> AssetsLoaderService::GetLocationSprite(const LocationId& locationId) {
+    return LoadSprite(fmt::format("Images/UI/Locations/Buildings/{0}", locationId));
+}
+
+std::shared_ptr<Sprite> AssetsLoaderService::GetLocationThumbnailSprite(const LocationId& locationId) {
+    return LoadSprite(fmt::format("Images/UI/Locations/Thumbnails/{0}", locationId));
+}
+
+std::shared_ptr<Sprite> AssetsLoaderService::GetLocationDialogBackgroundSprite(const LocationId& locationId) {
+    return LoadSprite(fmt::format("Images/Backgrounds/Locations/{0}", locationId));
+}
+
+std::shared_ptr<Sprite> AssetsLoaderService::GetResourceIconSprite(const ResourceId& resourceId) {
+    return LoadSprite(fmt::format("Images/UI/Resources/{0}", resourceId));
+}
+
+std::shared_ptr<Sprite> AssetsLoaderService::GetPlanetIconSprite(const PlanetId& planetId) {
+    const auto sheet = LoadSprite("Images/UI/Planets/Planets");
+    return sheet ? sheet->FindFrame(planetId.Name()) : nullptr;
+}
+
+Node& AssetsLoaderService::LoadNarrativeSimAction(const MissionData& missionData, const SimActionData& data,
+                                                  Node* parent) {
+    if (missionData.StoryType == StoryType::MAIN) {
+        return LoadObject(fmt::format("Narrative/Missions/{0}/{1}/{2}/{3}", missionData.VolumeId, missionData.ChapterId,
+                                      missionData.MissionId, data.ActionId),
+                          parent);
+    }
+    if (missionData.StoryType == StoryType::COMPANION) {
+        return LoadObject(fmt::format("Narrative/ContactStories/{0}/{1}", missionData.VolumeId, data.ActionId), parent);
+    }
+    throw Error(fmt::format("Story type {0} not recognized", missionData.StoryType));
+}
+
+Node& AssetsLoaderService::LoadNarrativeGrindingAction(const SimActionData& data, Node* parent) {
+    return LoadObject(fmt::format("Narrative/GrindingActions/{0}", data.ActionId), parent);
+}
+
+Node& AssetsLoaderService::LoadNarrative(const std::string& path, Node* parent) {
+    return LoadObject(path, parent);
+}
+
+Node& AssetsLoaderService::LoadAttackResultParticle(Node* parent) {
+    return LoadObject("UI/Components/AttackResultParticle", parent);
+}
+
+std::shared_ptr<Template> AssetsLoaderService::LoadSkillFXTemplate(const std::string& fxName) {
+    return _assets->TryLoad<Template>("SkillsEffects/" + fxName);
+}
+
+Node& AssetsLoaderService::LoadStatusBars(Node* parent) {
+    return LoadObject("UI/Components/BattleStatusBars", parent);
+}
+
+std::shared_ptr<Sprite> AssetsLoaderService::GetStatusEffectIcon(const std::string& statusEffect) {
+    return LoadSprite("Images/UI/Battle/StatusEffects/icn_" + statusEffect);
+}
+
+Node& AssetsLoaderService::LoadSkillIconTemplate(const SkillId& skillId, Node* parent) {
+    return LoadObject(fmt::format("Combat/SkillIcons/{0}", skillId), parent);
+}
+
+Node& AssetsLoaderService::LoadObject(const std::string& path, Node* parent) {
+    const auto& instantiator = _instantiator ? _instantiator : _defaultInstantiator;
+    return instantiator->Instantiate(*_assets->Load<Template>(path), parent);
+}
+
+DataContext& AssetsLoaderService::LoadRewardIcon(const std::string& name, Node* parent) {
+    return RequireComponent<DataContext>(LoadObject("UI/Components/" + name, parent));
+}
+
+std::shared_ptr<Sprite> AssetsLoaderService::LoadSprite(const std::string& path) {
+    return _assets->TryLoad<Sprite>(path);
+}
+
+} // namespace Duskmere
