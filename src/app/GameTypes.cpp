@@ -1,9 +1,11 @@
 #include "app/GameTypes.h"
 
+#include "app/boot/BootTypes.h"
 #include "app/installers/FrameworkInstallers.h"
 #include "characters/CharacterTypes.h"
 #include "databinding/DataBindingTypes.h"
 #include "foundation/FoundationTypes.h"
+#include "hub/HubTypes.h"
 #include "ui/ScreenTypes.h"
 
 namespace Duskmere {
@@ -13,7 +15,9 @@ void RegisterGameTypes(TypeRegistry& types) {
     Brindle::DataBinding::RegisterDataBindingTypes(types);
     RegisterScreenTypes(types);
     RegisterCharacterTypes(types);
+    RegisterHubTypes(types);
     RegisterFrameworkInstallerTypes(types);
+    RegisterBootTypes(types);
 }
 
 } // namespace Duskmere

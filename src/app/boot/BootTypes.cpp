@@ -4,6 +4,7 @@
 #include "app/boot/RestartReasonData.h"
 #include "app/boot/SplashController.h"
 #include "app/boot/SplashCurtain.h"
+#include "app/installers/GameServiceInstaller.h"
 #include "app/installers/SceneInstallers.h"
 #include "platform/reflection/TypeRegistry.h"
 
@@ -11,7 +12,8 @@ namespace Duskmere {
 
 void RegisterBootTypes(TypeRegistry& types) {
     types.Add<BootController, SplashController, SplashCurtain, RestartReasonData>();
-    types.Add<StaticServiceInstaller, UIServiceInstaller, MainHubServiceInstaller, BattleServiceInstaller>();
+    types.Add<StaticServiceInstaller, GameServiceInstaller, UIServiceInstaller, MainHubServiceInstaller,
+              BattleServiceInstaller>();
 }
 
 } // namespace Duskmere
