@@ -12,6 +12,16 @@ namespace Brindle::DataBinding {
 using BindingUtility::GetBindingObject;
 using BindingUtility::GetPropertyName;
 
+namespace {
+
+/// Whether a notification is about that property. Names are too short to be worth a call into the library.
+bool Concerns(std::string_view announced, std::string_view watched) {
+    return announced.empty() || (announced.size() == watched.size() &&
+                                 std::equal(announced.begin(), announced.end(), watched.begin(), std::equal_to()));
+}
+
+} // namespace
+
 Binding::Binding(std::string sourcePath, const Handle<Object>& target, std::string_view targetPath, BindingMode mode,
                  ConversionMode conversionMode, std::shared_ptr<IValueConverter> converter) {
     const Value holder = target && !targetPath.empty() ? GetBindingObject(Box(target.Get()), targetPath) : Value();
@@ -124,13 +134,13 @@ bool Binding::CheckMode() const {
 void Binding::HandleSourcePropertyChanged(const Object& sender, std::string_view propertyName) {
     if (&sender != _sourceObject) {
         LogInvalidSender(sender);
-    } else if (propertyName.empty() || propertyName == _sourcePropertyName) {
+    } else if (Concerns(propertyName, _sourcePropertyName)) {
         UpdateTarget();
     }
 }
 
 void Binding::OnTargetPropertyChanged(std::string_view propertyName) {
-    if (propertyName.empty() || propertyName == _targetPath) {
+    if (Concerns(propertyName, _targetPath)) {
         UpdateSource();
     }
 }
@@ -146,16 +156,16 @@ void Binding::UpdateTarget() {
     if (!CanUpdate()) {
         return;
     }
-    // A copy, because the target's setter may unbind this binding.
-    const PropertyAccessor sourceProperty = _sourceProperty;
-    Value value = sourceProperty.GetValue();
+    // Kept aside, because the target's setter may unbind this binding.
+    const Type& sourceType = _sourceProperty.PropertyType();
+    Value value = _sourceProperty.GetValue();
     if (_converter) {
         value = _converter->Convert(value, _targetProperty.PropertyType());
     }
     try {
         _targetProperty.SetValue(value);
     } catch (const std::exception&) {
-        LogFailedWrite("Failed to set value to target. sourceType={0}, targetType={1}, exception={2}", sourceProperty);
+        LogFailedWrite("Failed to set value to target. sourceType={0}, targetType={1}, exception={2}", sourceType);
     }
 }
 
@@ -172,13 +182,14 @@ void Binding::UpdateSource() {
     try {
         sourceProperty.SetValue(value);
     } catch (const std::exception&) {
-        LogFailedWrite("Failed to set value to source. sourceType={0}, targetType={1}, exception={2}", sourceProperty);
+        LogFailedWrite("Failed to set value to source. sourceType={0}, targetType={1}, exception={2}",
+                       sourceProperty.PropertyType());
     }
 }
 
-void Binding::LogFailedWrite(std::string_view pattern, const PropertyAccessor& sourceProperty) const {
+void Binding::LogFailedWrite(std::string_view pattern, const Type& sourceType) const {
     const std::string failure = MessageOf(std::current_exception());
-    LogFault(Format(pattern, sourceProperty.PropertyType(), _targetProperty.PropertyType(), failure), _target.Get());
+    LogFault(Format(pattern, sourceType, _targetProperty.PropertyType(), failure), _target.Get());
 }
 
 void Binding::Check(const BindingChecker& checker) const {

@@ -50,7 +50,7 @@ private:
     void InitValue();
     void ResetValue();
     void OnTargetPropertyChanged(std::string_view propertyName);
-    void LogFailedWrite(std::string_view pattern, const PropertyAccessor& sourceProperty) const;
+    void LogFailedWrite(std::string_view pattern, const Type& sourceType) const;
 
     Value _source;
     const Object* _sourceObject = nullptr;

@@ -6,8 +6,13 @@ namespace Brindle::DataBinding {
 
 PropertyAccessor PropertyAccessor::Find(const Value& owner, std::string_view propertyName) {
     PropertyAccessor accessor;
-    accessor._member = owner ? owner.GetType()->FindProperty(propertyName) : nullptr;
-    accessor._address = accessor._member ? owner.RequireAddressAs(*accessor._member->Owner) : nullptr;
+    if (const Member* member = owner ? owner.GetType()->FindProperty(propertyName) : nullptr) {
+        accessor._member = member;
+        accessor._propertyType = &member->ValueType();
+        accessor._getter = member->Read;
+        accessor._setter = member->Write;
+        accessor._address = owner.RequireAddressAs(*member->Owner);
+    }
     return accessor;
 }
 

@@ -15,19 +15,20 @@ public:
     static PropertyAccessor Find(const Value& owner, std::string_view propertyName);
 
     explicit operator bool() const { return _member != nullptr; }
-    const Type& PropertyType() const { return _member->ValueType(); }
+    const Type& PropertyType() const { return *_propertyType; }
 
     /// A missing getter or setter is logged. Writing null writes the type's default.
-    Value GetValue() const { return _member->Read ? _member->Read(_address) : ReportMissingGetter(); }
-    void SetValue(const Value& value) const {
-        _member->Write ? _member->Write(_address, value) : ReportMissingSetter();
-    }
+    Value GetValue() const { return _getter ? _getter(_address) : ReportMissingGetter(); }
+    void SetValue(const Value& value) const { _setter ? _setter(_address, value) : ReportMissingSetter(); }
 
 private:
     Value ReportMissingGetter() const;
     void ReportMissingSetter() const;
 
     const Member* _member = nullptr;
+    const Type* _propertyType = nullptr;
+    decltype(Member::Read) _getter = nullptr;
+    decltype(Member::Write) _setter = nullptr;
     void* _address = nullptr;
 };
 
