@@ -6,6 +6,7 @@
 #include "app/boot/SplashCurtain.h"
 #include "app/installers/GameServiceInstaller.h"
 #include "app/installers/SceneInstallers.h"
+#include "app/installers/Test3DSceneInstaller.h"
 #include "platform/reflection/TypeRegistry.h"
 
 namespace Duskmere {
@@ -13,7 +14,7 @@ namespace Duskmere {
 void RegisterBootTypes(TypeRegistry& types) {
     types.Add<BootController, SplashController, SplashCurtain, RestartReasonData>();
     types.Add<StaticServiceInstaller, GameServiceInstaller, UIServiceInstaller, MainHubServiceInstaller,
-              BattleServiceInstaller>();
+              BattleServiceInstaller, Test3DSceneInstaller>();
 }
 
 } // namespace Duskmere

@@ -1,0 +1,70 @@
+#include "app/screens/ScreensTest.h"
+#include "ui/hubqueue/MainHubPopupOpener.h"
+#include "ui/messages/GenericMessagePopup.h"
+#include "ui/messages/GenericMessagePopupQueue.h"
+
+namespace Duskmere::Testing {
+namespace {
+
+using HubQueue = StacksTest;
+
+struct RewardQueuer final : Object, IMainHubViewQueuer {
+    explicit RewardQueuer(MainHubPopupOpener& opener) : Opener(opener) {}
+    void QueueViews() override { Opener.QueueView(-1, "OtherView", Enter::None, nullptr); }
+
+    MainHubPopupOpener& Opener;
+};
+
+TEST_F(HubQueue, TheHighestPriorityEndsOnTopAndQueuersAreAskedWhileRegistered) {
+    auto& opener = Get<MainHubPopupOpener>();
+    const auto queuer = std::make_shared<RewardQueuer>(opener);
+    int signals = 0;
+    const Subscription listening = opener.ScreenQueued.Subscribe([&] { ++signals; });
+    opener.AddViewQueuer(queuer);
+    opener.QueueView(0, "PlainView", Enter::None, nullptr);
+    opener.QueueView(-3, "HomeView", Enter::None, nullptr);
+    queuer->RewardAdded.Raise();
+    opener.PushAllViews();
+
+    opener.RemoveViewQueuer(queuer);
+    queuer->RewardAdded.Raise();
+    opener.PushAllViews();
+    EXPECT_EQ(Views(), (Names{"(HomeView)", "(OtherView)", "PlainView"}));
+    EXPECT_EQ(signals, 1);
+}
+
+TEST_F(HubQueue, AFailedPushKeepsWhatWasNotPushedAndRepeatsNothing) {
+    auto& opener = Get<MainHubPopupOpener>();
+    opener.QueuePopup(0, "PlainPopup", true, Enter::None, nullptr);
+    EXPECT_THROW(opener.PushAllPopups(), InvalidOperationError);
+
+    Open({"HomeView"});
+    opener.QueuePopup(1, "NoSuchPopup", true, Enter::None, nullptr);
+    EXPECT_THROW(opener.PushAllPopups(), AssetError);
+    EXPECT_THROW(opener.PushAllPopups(), AssetError);
+    EXPECT_EQ(Popups(), Names{"PlainPopup"});
+}
+
+using MessageQueue = ScreensTest;
+
+TEST_F(MessageQueue, MessagesShowOneAtATimeAndEachCloseActionRunsBeforeTheNext) {
+    BindMessagePopup(Services());
+    const auto queue = Services().Resolve<IGenericMessagePopupQueue>();
+    Names story;
+    queue->PushMessage("First", "", [&] {
+        story.emplace_back("closed");
+        queue->PushMessage("Third", "");
+    });
+    queue->PushMessage("Second", "");
+
+    const auto popup = Scenes().FindComponent<GenericMessagePopup>();
+    while (popup->IsVisible()) {
+        story.push_back(popup->Title);
+        popup->ConfirmCommand->Execute();
+    }
+    popup->ConfirmCommand->Execute();
+    EXPECT_EQ(story, (Names{"First", "closed", "Second", "Third"}));
+}
+
+} // namespace
+} // namespace Duskmere::Testing

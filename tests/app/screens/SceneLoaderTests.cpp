@@ -1,0 +1,142 @@
+#include "app/screens/ScreensTest.h"
+#include "support/foundation/EventRecorder.h"
+#include "ui/scenes/FinishedInitialLoadingEvent.h"
+#include "ui/scenes/SceneLoader.h"
+
+namespace Duskmere::Testing {
+namespace {
+
+struct StoryProbe final : Component, IStoryTeller {
+    void SetupAction(std::shared_ptr<const MissionData>, std::shared_ptr<const SimActionData>,
+                     std::function<void(bool)>, bool autoStart) override {
+        HasStarted = autoStart;
+    }
+
+    bool HasStarted = false;
+};
+
+struct BattleProbe final : Component, IBattleStarter {
+    void Initialize(BattleId, std::optional<SimActionId>, std::vector<BattleCharacterDefinition> team,
+                    BattleEndedCallback battleEnded) override {
+        Team = std::move(team);
+        End = std::move(battleEnded);
+    }
+
+    std::vector<BattleCharacterDefinition> Team;
+    BattleEndedCallback End;
+};
+
+class SceneFlow : public ScreensTest {
+protected:
+    SceneFlow() {
+        Types().Add<StoryProbe, BattleProbe>();
+        Loader = std::static_pointer_cast<SceneLoader>(Assets().Parse(R"(
+            <SceneLoader>
+              <splashScreen sceneName="FlowSplash"/><staticScene sceneName="FlowStatic"/><uiScene sceneName="FlowUI"/>
+              <gameScene sceneName="FlowGame"/><battleScene sceneName="FlowBattle"/><storyTellerScene sceneName="FlowStory"/>
+            </SceneLoader>)",
+                                                                      "Loader"));
+        Loader->InstallBindings(Services());
+        Services().Build();
+        Stage();
+        Await(Loader->LoadSplashScreen());
+    }
+
+    /// All but the first, which stands for the boot scene.
+    Names Loaded() {
+        Names names;
+        for (const auto& scene : Scenes().LoadedScenes()) {
+            names.push_back(scene->Name());
+        }
+        return {names.begin() + 1, names.end()};
+    }
+
+    std::shared_ptr<SceneLoader> Loader;
+};
+
+TEST_F(SceneFlow, TheSplashStaysForItsMinimumAndTheInitialLoadingIsAnnouncedOnce) {
+    EventRecorder<FinishedInitialLoadingEvent> announced(Bus());
+    const Task<> change = Loader->LoadGameScene(700, true);
+    RunSeconds(0.65F);
+    EXPECT_EQ(Loaded(), (Names{"FlowStatic", "FlowSplash", "FlowUI", "FlowGame"}));
+    EXPECT_TRUE(Loader->IsChangingScenes());
+    RunSeconds(0.15F);
+    EXPECT_TRUE(change.IsCompleted());
+    EXPECT_FALSE(Loader->IsChangingScenes());
+
+    Await(Loader->LoadGameScene(0, true));
+    EXPECT_EQ(Loaded(), (Names{"FlowStatic", "FlowUI", "FlowGame"}));
+    EXPECT_EQ(announced.Events.size(), 1);
+}
+
+TEST_F(SceneFlow, AStoryMayStartWhileTheFirstChangeIsFinishingAndLeavesNoViewOrBar) {
+    const Task<> first = Loader->LoadGameScene(1000, true);
+    RunFrames(5);
+    Navigation().PushView("HomeView", Enter::None);
+    Navigation().PushView("PlainView", Enter::None);
+    Await(Loader->LoadStoryScene(nullptr, nullptr, nullptr, 0));
+    EXPECT_TRUE(Scenes().FindComponent<StoryProbe>()->HasStarted);
+    EXPECT_EQ(Views(), Names{});
+    EXPECT_FALSE(Bars().ShowingTopBar || Bars().ShowingBottomBar);
+    EXPECT_TRUE(Loader->IsChangingScenes());
+
+    Await(first);
+    EXPECT_EQ(Loaded(), (Names{"FlowStatic", "FlowUI", "FlowStory"}));
+}
+
+TEST_F(SceneFlow, ABattleCoversTheStoryAndReportsOnceTheStoryIsBack) {
+    Await(Loader->LoadGameScene(0, true));
+    Await(Loader->LoadStoryScene(nullptr, nullptr, nullptr, 0));
+    std::optional<int> turns;
+    const auto onFinished = [&](const BattleResult& result) {
+        turns = result.Turns;
+        EXPECT_EQ(Loaded().back(), "FlowStory");
+        EXPECT_TRUE(Scenes().FindNode("Story") && Scenes().FindNode("UICamera"));
+    };
+    Await(Loader->PushBattleScene(BattleId("Moths"), onFinished, {}, SimActionId(), 0, true));
+    EXPECT_FALSE(Scenes().FindNode("Story") || Scenes().FindNode("UICamera"));
+
+    Scenes().FindComponent<BattleProbe>()->End({.Turns = 7});
+    RunFrames(5);
+    EXPECT_EQ(turns, 7);
+}
+
+TEST_F(SceneFlow, ABattleThatIsTriedOutReplacesTheGameSceneAndReturnsToIt) {
+    Await(Loader->LoadGameScene(0, true));
+    Await(Loader->LoadBattleScene(BattleId("Moths"), 0));
+    EXPECT_EQ(Loaded(), (Names{"FlowStatic", "FlowUI", "FlowBattle"}));
+    const auto battle = Scenes().FindComponent<BattleProbe>();
+    EXPECT_EQ(battle->Team.at(1).CharacterId, CharacterId("Quenna"));
+    battle->End({});
+    RunFrames(5);
+    EXPECT_EQ(Loaded(), (Names{"FlowStatic", "FlowUI", "FlowGame"}));
+}
+
+TEST_F(SceneFlow, UnloadingEverythingAbandonsAChangeAtAnyPoint) {
+    for (int frames = 0; frames < 6; ++frames) {
+        Loader->LoadGameScene(50, true).Forget();
+        RunFrames(frames);
+        Loader->UnloadAllScenes();
+        RunFrames(10);
+        EXPECT_EQ(Loaded(), Names{});
+        EXPECT_FALSE(Loader->IsChangingScenes());
+        Await(Loader->LoadSplashScreen());
+        EXPECT_EQ(Loaded(), (Names{"FlowStatic", "FlowSplash"}));
+    }
+}
+
+TEST_F(SceneFlow, AReferenceLoadsOnlyAnEnabledSceneOfTheBuild) {
+    const std::pair<SceneReference, const char*> faults[] = {
+        {{}, "No scene specified."},
+        {{"FlowGame"}, "Scene FlowGame is not in the build settings"},
+        {{"FlowGame", 1}, "Scene FlowGame is not enabled in the build settings"}};
+    for (const auto& [reference, message] : faults) {
+        EXPECT_THAT([&] { reference.LoadScene(Scenes(), LoadSceneMode::Additive); },
+                    testing::ThrowsMessage<SceneReference::SceneLoadException>(message));
+    }
+    SceneReference{"FlowGame", 1, true}.LoadScene(Scenes(), LoadSceneMode::Additive);
+    EXPECT_EQ(Loaded().back(), "FlowGame");
+}
+
+} // namespace
+} // namespace Duskmere::Testing
