@@ -27,8 +27,7 @@ void ViewBaseViewModel::Enter(ScreenEnterAnimationType type, OnEnterAnimationFin
 
 void ViewBaseViewModel::Exit(ScreenExitAnimationType type, OnExitAnimationFinishedDelegate callback) {
     _onExitAnimationFinishedCallback = std::move(callback);
-    // A screen that has yet to start would play its entrance over the exit.
-    const bool canAnimate = IsStarted() && IsActiveAndEnabled();
+    const bool canAnimate = HasStarted() && IsActiveAndEnabled();
     switch (canAnimate ? type : ScreenExitAnimationType::None) {
     case ScreenExitAnimationType::None: return HandleExitAnimationFinished();
     case ScreenExitAnimationType::FadeOut: return DoFadeOut();
@@ -63,7 +62,9 @@ void ViewBaseViewModel::OnEnable() {
 
 void ViewBaseViewModel::OnStart() {
     ActivateForegroundBlocker = true;
-    PlayEnterAnimation();
+    if (!_isLeaving) {
+        PlayEnterAnimation();
+    }
 }
 
 void ViewBaseViewModel::PlayEnterAnimation() {

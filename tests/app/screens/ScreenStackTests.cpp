@@ -82,6 +82,14 @@ TEST_F(ScreenStacks, AViewThatIsCoveredBeforeItHasEnteredEntersWhenItIsUncovered
     }
 }
 
+TEST_F(ScreenStacks, AViewThatIsClosedInTheFrameOfItsPushStillLeaves) {
+    Open({"HomeView"});
+    Navigation().PushView("PlainView", Enter::BounceIn);
+    Navigation().PopView(Exit::FadeOut);
+    RunSeconds(1);
+    EXPECT_EQ(Views(), Names{"HomeView"});
+}
+
 TEST_F(ScreenStacks, PoppingToACheckpointAnimatesTheTopViewAndRestoresTheCheckpointsBars) {
     Open({"HomeView"});
     Navigation().SetViewCheckpoint("Home");

@@ -69,6 +69,10 @@ void GameTest::EditContent(const std::filesystem::path& file, const std::functio
     WriteFileAtomically(Options.Host.Content / file, json.dump(1));
 }
 
+void GameTest::SkipTerms() {
+    EditContent("new-player.json", [](Json& player) { player["GameUserDataService"] = Json::array({true}); });
+}
+
 void GameTest::UseFixtureScene(std::string scene) {
     Options.Host.AssetFolders.emplace_back("tests/assets");
     Options.Host.FirstScene = std::move(scene);

@@ -1,0 +1,128 @@
+#include "foundation/eventbus/IEventBus.h"
+#include "foundation/framework/appevents/AppEvents.h"
+#include "platform/scene/SceneManager.h"
+#include "support/app/GameTest.h"
+#include "support/foundation/EventRecorder.h"
+#include "support/platform/FakeDevice.h"
+#include "world/actions/SimActionEvents.h"
+
+namespace Duskmere::Testing {
+namespace {
+
+using testing::ElementsAre;
+
+class Boot : public GameTest {
+protected:
+    /// Call before the game opens.
+    void WatchTheBrowser() {
+        Options.Adjust = [this](Engine& engine) {
+            Device->Known = engine.Services().Resolve<IDevice>()->Facts();
+            engine.Services().BindInstance(Device).As<IDevice>();
+        };
+    }
+
+    void ExpireTheSession() { Get<IEventBus>().DispatchSync(GameShouldRestart(RestartReason::SessionExpired)); }
+    std::size_t Logins() const { return Network->RequestsTo("/login").size(); }
+
+    std::shared_ptr<Platform::Testing::FakeDevice> Device = std::make_shared<Platform::Testing::FakeDevice>();
+};
+
+TEST_F(Boot, ANewPlayerCanReadTheTermsAndIsAskedUntilTheyAreAccepted) {
+    WatchTheBrowser();
+    Play("tap Terms of Service\ntap Privacy Policy\nrun 3\nwait GDPRView");
+    EXPECT_THAT(Device->OpenedUrls, ElementsAre("https://www.duskmere.example/static/terms-of-service.html",
+                                                "https://www.duskmere.example/static/privacy-policy.html"));
+    Close();
+
+    Play("wait GDPRView");
+    {
+        EventRecorder<TryTriggerInitialSimActionEvent> firstStory(Get<IEventBus>());
+        Play("tap Accept and play\nabsent GDPRView\nabsent SplashCanvas\nrun 1");
+        EXPECT_EQ(firstStory.Events.size(), 1);
+    }
+    Close();
+
+    Play("wait MainHubView\nabsent SplashCanvas");
+}
+
+TEST_F(Boot, TheSplashCoversTheHubForASecondAndSavingStartsAfterIt) {
+    SkipTerms();
+    Play("run 0.9");
+    EXPECT_EQ(Play("state")["targets"], Json::array());
+    Play("wait SplashCanvas\nrun 0.3");
+    EXPECT_TRUE(Get<SceneManager>().FindScene("Splash") == nullptr);
+    EXPECT_EQ(Play("state")["views"], Json::array({"MainHubView"}));
+    Play("run 20");
+    EXPECT_EQ(SavedState()["GameUserDataService"], Json::array({true}));
+}
+
+TEST_F(Boot, WithoutABackendItWaitsOnAMessageAndRecoversWhenTheBackendIsBack) {
+    SkipTerms();
+    Network->CutOff("/login");
+    Play("allow-error trying to log in\nallow-error No reply from\nwait No connection\nrun 10");
+    EXPECT_EQ(Logins(), 1);
+    Play("tap OK\nabsent No connection\nwait No connection");
+    EXPECT_EQ(Logins(), 2);
+
+    Network->Mend();
+    Play("tap OK\nwait MainHubView\nabsent SplashCanvas\nabsent No connection");
+}
+
+TEST_F(Boot, ARefusedSaveRestartsTheGameOnceHoweverOftenItIsRefused) {
+    SkipTerms();
+    Play("wait MainHubView\nabsent SplashCanvas");
+    Network->Answer("/sync", 401);
+    Play("wait Session expired");
+    ExpireTheSession();
+    Network->Mend();
+    Play("tap OK");
+    ExpireTheSession();
+    Play("wait SplashCanvas\nwait MainHubView\nrun 20");
+    EXPECT_EQ(Logins(), 2);
+    EXPECT_THAT(Play("state")["texts"].dump(), testing::Not(testing::HasSubstr("Session expired")));
+    EXPECT_FALSE(SavedState().is_null());
+}
+
+TEST_F(Boot, AnOldVersionIsSentToTheStoreAndStaysOnTheSplash) {
+    WatchTheBrowser();
+    Network->Answer("/login", 403,
+                    R"({"message": "Old", "min_version": "9.0.0", "store": "market://details?id=duskmere"})");
+    Play(R"(allow-error Current version is not supported
+            wait Old version installed
+            wait Update your version to continue playing
+            tap OK
+            run 5
+            wait SplashCanvas)");
+    EXPECT_THAT(Device->OpenedUrls, ElementsAre("market://details?id=duskmere"));
+    EXPECT_EQ(Logins(), 1);
+}
+
+TEST_F(Boot, AStoreAddressThatIsNoneIsLoggedAndNotOpened) {
+    Network->Answer("/login", 403, R"({"store": "file:///bin/sh"})");
+    Play("allow-error Current version is not supported\ntap OK");
+    EXPECT_THAT(Errors.NotAllowed(), ElementsAre(testing::HasSubstr("file:///bin/sh")));
+    Play("allow-error file:///bin/sh");
+}
+
+TEST_F(Boot, TwentyRestartsLeaveNothingBehind) {
+    SkipTerms();
+    Play("wait MainHubView\nabsent SplashCanvas");
+    const auto restart = [this] {
+        ExpireTheSession();
+        return Play("tap OK\nwait SplashCanvas\nwait MainHubView\nabsent SplashCanvas\nrun 0.5\nstats");
+    };
+    const Json first = restart();
+    Json last;
+    for (int i = 0; i < 20; ++i) {
+        last = restart();
+    }
+    EXPECT_EQ(last["objects"], first["objects"]);
+    EXPECT_EQ(last["nodes"], first["nodes"]);
+
+    EventRecorder<WillGoToBackground> pauses(Get<IEventBus>());
+    Play("background\nforeground");
+    EXPECT_EQ(pauses.Events.size(), 1);
+}
+
+} // namespace
+} // namespace Duskmere::Testing
