@@ -6,6 +6,8 @@
 #include "databinding/DataBindingTypes.h"
 #include "foundation/FoundationTypes.h"
 #include "hub/HubTypes.h"
+#include "ui/BinderTypes.h"
+#include "ui/HelperTypes.h"
 #include "ui/ScreenTypes.h"
 
 namespace Duskmere {
@@ -18,6 +20,8 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterHubTypes(types);
     RegisterFrameworkInstallerTypes(types);
     RegisterBootTypes(types);
+    RegisterBinderTypes(types);
+    RegisterHelperTypes(types);
 }
 
 } // namespace Duskmere

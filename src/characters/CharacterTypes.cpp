@@ -1,12 +1,16 @@
 #include "characters/CharacterTypes.h"
 
 #include "characters/inventory/ResourceIconBindable.h"
+#include "characters/inventory/ResourceIconBinder.h"
+#include "characters/model/ClothesBinder.h"
+#include "characters/model/EnvironmentCharacterBindable.h"
 #include "platform/reflection/TypeRegistry.h"
 
 namespace Duskmere {
 
 void RegisterCharacterTypes(TypeRegistry& types) {
     types.Add<ResourceIconBindable>();
+    types.Add<CharacterBindable, EnvironmentCharacterBindable, ClothesBinder, ResourceIconBinder>();
 }
 
 } // namespace Duskmere
