@@ -9,6 +9,7 @@
 #include "ui/BinderTypes.h"
 #include "ui/HelperTypes.h"
 #include "ui/ScreenTypes.h"
+#include "world/WorldTypes.h"
 
 namespace Duskmere {
 
@@ -22,6 +23,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterBootTypes(types);
     RegisterBinderTypes(types);
     RegisterHelperTypes(types);
+    RegisterWorldTypes(types);
 }
 
 } // namespace Duskmere

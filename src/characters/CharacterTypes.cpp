@@ -2,6 +2,7 @@
 
 #include "characters/inventory/ResourceIconBindable.h"
 #include "characters/inventory/ResourceIconBinder.h"
+#include "characters/inventory/ResourceWidgetViewModel.h"
 #include "characters/model/ClothesBinder.h"
 #include "characters/model/EnvironmentCharacterBindable.h"
 #include "platform/reflection/TypeRegistry.h"
@@ -11,6 +12,7 @@ namespace Duskmere {
 void RegisterCharacterTypes(TypeRegistry& types) {
     types.Add<ResourceIconBindable>();
     types.Add<CharacterBindable, EnvironmentCharacterBindable, ClothesBinder, ResourceIconBinder>();
+    types.Add<ResourceWidgetViewModel>();
 }
 
 } // namespace Duskmere

@@ -1,5 +1,6 @@
 #include "hub/HubTypes.h"
 
+#include "hub/GoToSleepPopupViewModel.h"
 #include "hub/MainHubInitialViewOpener.h"
 #include "hub/MainHubViewModel.h"
 #include "hub/terms/GDPRViewModel.h"
@@ -9,6 +10,7 @@ namespace Duskmere {
 
 void RegisterHubTypes(TypeRegistry& types) {
     types.Add<MainHubViewModel, MainHubInitialViewOpener, GDPRViewModel>();
+    types.Add<GoToSleepPopupViewModel>();
 }
 
 } // namespace Duskmere

@@ -13,7 +13,6 @@
 #include "ui/navigation/NavigationToggle.h"
 #include "ui/navigation/OpeningButtons.h"
 #include "ui/pool/SceneNodeRecyclable.h"
-#include "ui/tabs/FadingTabButtonsController.h"
 #include "ui/tabs/HorizontalTabsScroller.h"
 #include "ui/tabs/TabButtonsController.h"
 #include "ui/tabs/ToggleForceSelect.h"
@@ -29,7 +28,7 @@ void RegisterHelperTypes(TypeRegistry& types) {
               DynamicBottomNavigationPanelTemplateDictionaryExtension, DynamicBottomNavigationPanelViewModel,
               StringIdTemplateDictionaryDynamicBinder, BottomButtonController, NavigationToggleGroupController>();
     types.Add<ButtonPushView, ButtonOpenPopup, TogglePushView, LoadInitialView>();
-    types.Add<TabButtonsController, FadingTabButtonsController, ToggleForceSelect, HorizontalTabsScroller>();
+    types.Add<TabButtonsController, BehavioursUtils::TabButtonsController, ToggleForceSelect, HorizontalTabsScroller>();
     types.Add<SafeAreaResizer, FullscreenResizer, ViewResizer>();
     types.Add<LongTouchButton, ImageTransparentClick, DollyCameraScroller, CharacterRotator>();
     types.Add<CountDown, DelayedCall, EnableInSeconds, MoveTween, RotationTween, ScaleTween>();

@@ -10,6 +10,7 @@
 #include "hub/terms/GameService.h"
 #include "platform/container/Container.h"
 #include "platform/scene/Instantiator.h"
+#include "ui/bottombar/DynamicBottomNavigationPanelRegister.h"
 #include "ui/hubqueue/MainHubInitialSetters.h"
 #include "ui/hubqueue/MainHubPopupOpener.h"
 #include "ui/messages/GenericMessagePopupQueue.h"
@@ -39,6 +40,7 @@ void UIServiceInstaller::InstallBindings(Container& container) {
     container.Bind<PopupsManager>().As<IPopupsManager>();
     container.Bind<ToastsManager>().As<IToastsManager>();
     container.Bind<EngineScreensNavigationService>().As<IScreensNavigationService>();
+    container.BindInstance(std::make_shared<DynamicBottomNavigationPanelRegister>());
     container.Bind<AssetsLoaderService>()
         .As<IAssetsLoaderService, IUiLoaderService, INarrativeMissionLoader, IBattleAssetsLoader>();
     container.Bind<GameService>().As<IGameService>().Eager();

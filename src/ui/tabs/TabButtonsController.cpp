@@ -2,6 +2,7 @@
 
 #include "platform/reflection/TypeBuilder.h"
 #include "platform/scene/Node.h"
+#include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/controls/Button.h"
 #include "platform/widgets/graphics/Image.h"
 #include "platform/widgets/graphics/Label.h"
@@ -47,5 +48,31 @@ void TabButtonsController::Paint(Button& button, bool selected) const {
     button.GetImage()->SetColor(background);
     button.GetNode().GetComponentInChildren<Label>()->SetColor(selected ? _fontSelectedColor : _fontDefaultColor);
 }
+
+namespace BehavioursUtils {
+
+void TabButtonsController::Describe(TypeBuilder<TabButtonsController>& type) {
+    using Self = TabButtonsController;
+    type.Base<Component>();
+    type.Named("FadingTabButtonsController");
+    type.Fields<&Self::_deselectedAlpha, &Self::_tabsButtonRoot>();
+    type.Methods<&Self::SelectTab>();
+}
+
+void TabButtonsController::OnStart() {
+    for (const auto& tab : _tabsButtonRoot->Children()) {
+        _tabButtons.push_back(tab->GetComponent<CanvasGroup>());
+    }
+    SelectTab(0);
+}
+
+void TabButtonsController::SelectTab(int index) {
+    for (int tab = 0; tab < std::ssize(_tabButtons); ++tab) {
+        _tabButtons[tab]->SetAlpha(tab == index ? 1 : _deselectedAlpha);
+        _tabButtons[tab]->SetInteractable(tab != index);
+    }
+}
+
+} // namespace BehavioursUtils
 
 } // namespace Duskmere

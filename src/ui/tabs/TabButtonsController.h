@@ -6,7 +6,8 @@
 
 namespace Platform {
 class Button;
-}
+class CanvasGroup;
+} // namespace Platform
 
 namespace Duskmere {
 
@@ -29,5 +30,26 @@ private:
     Color _fontDefaultColor = Color::White();
     Color _fontSelectedColor = Color::Black();
 };
+
+namespace BehavioursUtils {
+
+/// Fades every tab button but the selected one, which cannot be pressed again. Assets name it
+/// "FadingTabButtonsController".
+class TabButtonsController final : public Component {
+public:
+    static void Describe(TypeBuilder<TabButtonsController>& type);
+
+    /// An index outside the row deselects them all.
+    void SelectTab(int index);
+
+private:
+    void OnStart() override;
+
+    float _deselectedAlpha = 0.6F;
+    Handle<Node> _tabsButtonRoot;
+    std::vector<Handle<CanvasGroup>> _tabButtons;
+};
+
+} // namespace BehavioursUtils
 
 } // namespace Duskmere
