@@ -13,8 +13,9 @@ namespace Duskmere {
 void MainHubViewModel::Describe(TypeBuilder<MainHubViewModel>& type) {
     using Self = MainHubViewModel;
     type.Base<ViewModelBase>();
-    type.Properties<&Self::IsVisible>();
-    type.Inject<&Self::_mainHubPopupOpener, &Self::_simActionService, &Self::_simActionQueuerService>();
+    type.Properties<&Self::IsVisible, &Self::CharacterBindable>();
+    type.Inject<&Self::_mainHubPopupOpener, &Self::_clothesService, &Self::_eventBus, &Self::_simActionService,
+                &Self::_simActionQueuerService>();
 }
 
 void MainHubViewModel::OnViewReady() {
@@ -31,7 +32,15 @@ void MainHubViewModel::OnEnable() {
 }
 
 void MainHubViewModel::OnStart() {
+    CharacterBindable = std::make_shared<Duskmere::CharacterBindable>(_clothesService, _eventBus,
+                                                                      CharacterConstants::MAIN_CHARACTER_ID);
     _mainHubPopupOpener->ScreenQueued.Listen(this, [this] { TryPushScreens(); });
+}
+
+void MainHubViewModel::OnDestroy() {
+    if (CharacterBindable) {
+        CharacterBindable->Dispose();
+    }
 }
 
 void MainHubViewModel::TryPushScreens() {

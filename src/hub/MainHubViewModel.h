@@ -1,9 +1,12 @@
 #pragma once
 
+#include "characters/model/CharacterBindable.h"
+#include "foundation/eventbus/IEventBus.h"
 #include "ui/screens/ViewModelBase.h"
 
 namespace Duskmere {
 
+class IClothesService;
 class ISimActionQueuerService;
 class ISimActionService;
 class ITutorialTriggerService;
@@ -14,6 +17,8 @@ class MainHubViewModel final : public ViewModelBase {
 public:
     /// False while a popup covers the hub.
     Property<bool> IsVisible{this, "IsVisible", true};
+    /// The heroine, in what she is wearing.
+    Property<std::shared_ptr<Duskmere::CharacterBindable>> CharacterBindable{this, "CharacterBindable"};
 
     static void Describe(TypeBuilder<MainHubViewModel>& type);
 
@@ -24,6 +29,7 @@ public:
 private:
     void OnEnable() override;
     void OnStart() override;
+    void OnDestroy() override;
 
     void TryPushScreens();
     void PushScreens();
@@ -36,6 +42,8 @@ private:
     bool IsOpen() const;
 
     Injected<MainHubPopupOpener> _mainHubPopupOpener;
+    Injected<IClothesService> _clothesService;
+    Injected<IEventBus> _eventBus;
     Lazy<ISimActionService> _simActionService;
     Injected<ISimActionQueuerService> _simActionQueuerService;
     Handle<ITutorialTriggerService> _tutorialTriggerService;
