@@ -56,6 +56,10 @@ TEST(ResourceSetTest, APurchaseIsAllOrNothingAndLeavesZeroes) {
     EXPECT_THROW(owned.Purchase(ResourceCost({{"Gold", 1}, {"Gems", 1}})), NotEnoughResourcesException);
     owned.Purchase(ResourceCost("Gold", 5));
     EXPECT_EQ(WriteJson(ToJson(owned)), R"([{"Key":"Gold","Value":0}])");
+
+    owned.Add(ResourceReward("Gold", INT64_MAX));
+    owned.Add(ResourceReward("Gold", 1));
+    EXPECT_EQ(owned["Gold"], INT64_MAX);
 }
 
 TEST(ResourceSetTest, CostsArePositiveAndNeverChange) {

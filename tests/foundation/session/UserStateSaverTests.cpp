@@ -133,9 +133,11 @@ TEST_F(UserStateSaverTest, AnExpiredSessionAsksForOneRestartAndStopsUntilTheNext
     EXPECT_FALSE(saver->Running());
     EXPECT_TRUE(tracker->Calls.empty());
 
-    Save("[2]");
+    const auto leftOver = saver->QueueUserStateSave("[2]");
     LogIn();
-    Accept(ExpectSync("[2]"));
+    EXPECT_EQ(leftOver.Result(), Superseded);
+    Save("[3]");
+    Accept(ExpectSync("[3]"));
 }
 
 TEST_F(UserStateSaverTest, ClosingWaitsForTheLastSave) {

@@ -36,8 +36,9 @@ void BaseResourceSet::AddAmount(const std::string& id, std::int64_t amount) {
     const auto entry = std::ranges::find(_resources, id, &ResourceAmount::first);
     if (entry == _resources.end()) {
         _resources.emplace_back(id, amount);
-    } else {
-        entry->second += amount;
+    } else if (__builtin_add_overflow(entry->second, amount, &entry->second)) {
+        // A hoard too great to count stays at the greatest amount, where wrapping would turn it into a debt.
+        entry->second = std::numeric_limits<std::int64_t>::max();
     }
 }
 

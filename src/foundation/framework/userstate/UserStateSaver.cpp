@@ -27,6 +27,13 @@ UserStateSaver::UserStateSaver(Handle<IPlayerMetaInfoProvider> playerMetaInfoPro
       _playerMetaInfoProvider(std::move(playerMetaInfoProvider)), _eventBus(std::move(eventBus)),
       _http(std::move(http)), _restarts(_eventBus->Subscribe<GameShouldRestart>(this)) {}
 
+void UserStateSaver::Start(int intervalMs) {
+    if (!Running()) {
+        Supersede(ClearDeque());
+    }
+    IntervalProcessor::Start(intervalMs);
+}
+
 Task<IUserStateSaver::RequestResult> UserStateSaver::QueueUserStateSave(std::string userState) {
     const std::vector<SaveStateRequest> outdated = ClearDeque();
     const SaveStateRequest request{.UserStateJson = std::move(userState)};

@@ -27,6 +27,10 @@ public:
                    Handle<IEventBus> eventBus, Handle<IHttpClient> http, Handle<IClock> clock);
     ~UserStateSaver() override { Dispose(); }
 
+    /// Drops a state left over from the last session. The login has just handed the features the backend's state, so
+    /// the leftover would be accepted only to be saved over by an older one.
+    void Start(int intervalMs) override;
+
     Task<RequestResult> QueueUserStateSave(std::string userState) override;
 
 private:
