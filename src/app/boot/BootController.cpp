@@ -1,6 +1,8 @@
 #include "app/boot/BootController.h"
 
 #include "platform/reflection/TypeBuilder.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/sprites/Sprite.h"
 #include "ui/scenes/SceneLoader.h"
 
 namespace Duskmere {
@@ -8,7 +10,14 @@ namespace Duskmere {
 void BootController::Describe(TypeBuilder<BootController>& type) {
     using Self = BootController;
     type.Base<Component>();
-    type.Inject<&Self::_sceneLoader, &Self::_uaManager, &Self::_eventTracker>();
+    type.Fields<&Self::_splashPicture>();
+    type.Inject<&Self::_renderer, &Self::_sceneLoader, &Self::_uaManager, &Self::_eventTracker>();
+}
+
+void BootController::OnCreate() {
+    if (_splashPicture) {
+        _renderer->Prefetch(*_splashPicture);
+    }
 }
 
 void BootController::OnStart() {

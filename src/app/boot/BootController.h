@@ -4,6 +4,11 @@
 #include "foundation/framework/attribution/IUAManager.h"
 #include "platform/scene/Component.h"
 
+namespace Platform {
+class Renderer;
+class Sprite;
+} // namespace Platform
+
 namespace Duskmere {
 
 class SceneLoader;
@@ -14,8 +19,12 @@ public:
     static void Describe(TypeBuilder<BootController>& type);
 
 private:
+    void OnCreate() override;
     void OnStart() override;
 
+    /// Rasterised while the services are being built, so that the splash shows sooner.
+    std::shared_ptr<Sprite> _splashPicture;
+    Injected<Renderer> _renderer;
     Injected<SceneLoader> _sceneLoader;
     Injected<IUAManager> _uaManager;
     Injected<IEventTracker> _eventTracker;
