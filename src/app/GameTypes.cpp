@@ -2,6 +2,7 @@
 
 #include "app/boot/BootTypes.h"
 #include "app/installers/FrameworkInstallers.h"
+#include "battle/BattleTypes.h"
 #include "characters/CharacterTypes.h"
 #include "databinding/DataBindingTypes.h"
 #include "foundation/FoundationTypes.h"
@@ -18,6 +19,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     Brindle::DataBinding::RegisterDataBindingTypes(types);
     RegisterScreenTypes(types);
     RegisterCharacterTypes(types);
+    RegisterBattleTypes(types);
     RegisterHubTypes(types);
     RegisterFrameworkInstallerTypes(types);
     RegisterBootTypes(types);

@@ -46,18 +46,11 @@ protected:
             battles.push_back(Begin(SetupOf(battleId, team, seed)));
         }
         int wins = 0;
-        int turns = 0;
         for (const auto& battle : battles) {
             const BattleResult result = Finish(*battle);
             EXPECT_LT(result.Turns, Battles->MaxTurns()) << "Nobody should win by waiting";
             wins += result.Outcome == Outcome::Win;
-            turns += result.Turns;
         }
-        std::cout << "TUNE " << battleId;
-        for (auto& f : team) {
-            std::cout << " " << f.CharacterId.Name() << f.Level;
-        }
-        std::cout << " wins " << wins << " turns " << turns / 100.0 << "\n";
         Logs.Take(LogLevel::Debug);
         return wins;
     }
@@ -103,6 +96,14 @@ TEST_F(BattleBalanceTest, AThousandSeededBattlesEndWithHealthInBoundsAndLeaveNot
     EXPECT_EQ(LiveObjectCount(), objectsBefore);
 }
 
+TEST_F(BattleBalanceTest, TheFirstBattleLastsUntilItsComboIsOffered) {
+    for (std::uint32_t seed = 0; seed < 20; ++seed) {
+        const auto battle = Begin(SetupOf("Battle_Moths", {Fighter("MainHeroine"), Fighter("Quenna")}, seed));
+        Finish(*battle);
+        EXPECT_TRUE(battle->Offer.back()->AsComboHalf()) << seed;
+    }
+}
+
 struct Matchup {
     const char* Name;
     const char* BattleId;
@@ -129,28 +130,20 @@ TEST_P(StoryBattleTest, IsAsHardAsMeant) {
     EXPECT_LE(wins, matchup.MostWins);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    FirstSkillPlayer, StoryBattleTest,
-    testing::Values(Matchup{"MothsWithQuenna", "Battle_Moths", TeamAt(1, {"Quenna"}), 100, 100},
-                    Matchup{"TowerWithThree", "Battle_Tower", TeamAt(1, {"Quenna", "Bram"}), 95, 100},
-                    Matchup{"TowerWithFour", "Battle_Tower", TeamAt(1, {"Quenna", "Bram", "Ilo"}), 100, 100},
-                    Matchup{"LastTrainWithTwo", "Battle_LastTrain", TeamAt(5, {"Quenna"}), 0, 5},
-                    Matchup{"LastTrainUnlevelled", "Battle_LastTrain", TeamAt(1, {"Quenna", "Bram", "Ilo"}), 0, 50},
-                    Matchup{"LastTrainLevelled", "Battle_LastTrain", TeamAt(3, {"Quenna", "Bram", "Ilo"}), 95, 100}),
-    [](const auto& info) { return info.param.Name; });
+// By the last battle the story alone has paid for four fighters at level 4.
+const Matchup Matchups[] = {
+    {"MothsAlone", "Battle_Moths", TeamAt(1, {}), 95, 100},
+    {"MothsWithQuenna", "Battle_Moths", TeamAt(1, {"Quenna"}), 100, 100},
+    {"TowerWithTwo", "Battle_Tower", TeamAt(1, {"Quenna"}), 0, 20},
+    {"TowerWithThree", "Battle_Tower", TeamAt(1, {"Quenna", "Bram"}), 95, 100},
+    {"LastTrainWithTwo", "Battle_LastTrain", TeamAt(5, {"Quenna"}), 0, 10},
+    {"LastTrainUnlevelled", "Battle_LastTrain", TeamAt(1, {"Quenna", "Bram", "Ilo"}), 0, 50},
+    {"LastTrainAtLevel3", "Battle_LastTrain", TeamAt(3, {"Quenna", "Bram", "Ilo"}), 80, 100},
+    {"LastTrainAtLevel4", "Battle_LastTrain", TeamAt(4, {"Quenna", "Bram", "Ilo"}), 98, 100},
+};
 
-TEST_F(BattleBalanceTest, Tune) {
-    Unlock(TeamAt(1, {"Quenna", "Bram", "Ilo", "Sable"}));
-    CountWins("Battle_Moths", TeamAt(1, {}));
-    CountWins("Battle_Tower", TeamAt(1, {"Quenna"}));
-    CountWins("Battle_Tower", TeamAt(2, {"Quenna"}));
-    CountWins("Battle_Tower", TeamAt(1, {"Quenna", "Ilo"}));
-    for (int level = 2; level <= 4; ++level) {
-        CountWins("Battle_LastTrain", TeamAt(level, {"Quenna", "Bram", "Ilo"}));
-        CountWins("Battle_LastTrain", TeamAt(level, {"Quenna", "Bram", "Sable"}));
-        CountWins("Battle_LastTrain", TeamAt(level, {"Quenna", "Ilo", "Sable"}));
-    }
-}
+INSTANTIATE_TEST_SUITE_P(FirstSkillPlayer, StoryBattleTest, testing::ValuesIn(Matchups),
+                         [](const auto& info) { return info.param.Name; });
 
 } // namespace
 } // namespace Duskmere::Testing

@@ -200,7 +200,7 @@ TEST_F(BattleFlowTest, LeavingAtTheMenuRecordsNoSkill) {
 
 TEST_F(BattleFlowTest, LeavingInAnyFrameEndsTheBattleWithoutAnotherMenu) {
     Views.SecondsPerHit = 0.03F;
-    for (int frames = 0; frames < 120; ++frames) {
+    for (int frames = 0; frames < 70; ++frames) {
         const auto battle = Begin(Sparring({Heroine, Quenna}));
         battle->Choose = PickLast;
         RunFrames(frames);

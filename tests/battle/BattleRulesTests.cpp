@@ -233,7 +233,7 @@ TEST_F(BattleRulesTest, CooldownsAndBarsCountTheTurnsSinceTheCast) {
     EXPECT_TRUE(landslide->IsAvailable());
     landslide->OnAppliedSkill();
     EXPECT_EQ(bram->AccumulatedBuildUp(), 0);
-    EXPECT_THROW(SkillOf(Make("Quenna"), "Landslide"), KeyNotFoundError) << "Her rarity has no special bar";
+    EXPECT_THROW(SkillOf(Make("Tickmoth"), "Landslide"), KeyNotFoundError) << "Its rarity has no special bar";
 }
 
 TEST_F(BattleRulesTest, ALongOfferKeepsTheFirstSkillAndUpToTwoCombosInOrder) {
