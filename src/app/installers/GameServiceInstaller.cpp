@@ -1,5 +1,6 @@
 #include "app/installers/GameServiceInstaller.h"
 
+#include "battle/config/BattlesConfig.h"
 #include "characters/catalogue/CharacterService.h"
 #include "characters/clothes/ClothesService.h"
 #include "characters/inventory/InventoryService.h"
@@ -24,6 +25,7 @@ void GameServiceInstaller::InstallBindings(Container& container) {
     container.Bind<LevelUpItemsService>().As<ILevelUpItemsService>();
     container.Bind<StatsDescriptionService>().As<IStatsDescriptionService>().Eager();
     container.Bind<GameUserDataService>().As<IGameUserDataService>().Eager();
+    container.Bind<BattlesConfig>().As<IBattlesConfig>().Eager();
     BindMessagePopup(container);
 }
 
