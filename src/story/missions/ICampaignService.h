@@ -5,7 +5,7 @@
 namespace Duskmere {
 
 /// The main story.
-class ICampaignService : public IMissionsService {
+class ICampaignService : public virtual IMissionsService {
 public:
     /// Where a new player begins; absent when no chapter holds a mission.
     virtual std::optional<SimActionId> GetFirstActionId() const = 0;

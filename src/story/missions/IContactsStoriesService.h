@@ -5,6 +5,6 @@
 namespace Duskmere {
 
 /// The contacts' own stories, one volume for each character.
-class IContactsStoriesService : public IMissionsService {};
+class IContactsStoriesService : public virtual IMissionsService {};
 
 } // namespace Duskmere

@@ -1,7 +1,5 @@
 #include "world/actions/StoryScripts.h"
 
-#include "platform/assets/AssetLibrary.h"
-#include "platform/core/Log.h"
 #include "story/missions/catalogue/MissionData.h"
 #include "world/actions/SimActionData.h"
 
@@ -17,12 +15,6 @@ std::string StoryScriptPath(const SimActionData& action, const Handle<const Miss
     case GrindingAction: return fmt::format("Narrative/GrindingActions/{0}", action.ActionId);
     }
     return "";
-}
-
-bool StoryScripts::CanLoad(const std::string& path) {
-    std::shared_ptr<Asset> script;
-    LogFailures([&] { script = _assets->TryLoad<Asset>(path); });
-    return script != nullptr;
 }
 
 } // namespace Duskmere

@@ -34,6 +34,11 @@ struct ActionMatchingGroup {
     RestrictionGroup Restrictions;
 
     bool IsAvailable() const { return Restrictions.AreAllRestrictionsFulfilled(); }
+    /// Also arms or disarms the conditions.
+    void SetActive(bool active);
+    /// A group without conditions always is.
+    bool IsCorrectlyMatched() const;
+    void Dispose();
 };
 
 } // namespace Duskmere

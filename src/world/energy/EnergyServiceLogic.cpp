@@ -1,0 +1,52 @@
+#include "world/energy/EnergyServiceLogic.h"
+
+#include "world/energy/IEnergyService.h"
+
+namespace Duskmere {
+
+EnergyServiceLogic::EnergyServiceLogic(EnergyServiceData& data, const EnergyServiceConfiguration& configuration,
+                                       Handle<IDateProvider> dateProvider, Handle<IEventBus> eventBus)
+    : _data(data), _configuration(configuration), _dateProvider(std::move(dateProvider)),
+      _eventBus(std::move(eventBus)) {}
+
+void EnergyServiceLogic::RefreshEnergyPoints() {
+    const int missing = MissingPoints();
+    if (missing <= 0) {
+        return;
+    }
+    const UtcTime now = _dateProvider->GetTimestamp();
+    int earned = 0;
+    while (earned < missing && NextAddition() <= now) {
+        _data.LastEnergyAddition = NextAddition();
+        ++earned;
+    }
+    if (earned > 0) {
+        _data.AddEnergyPoints(earned);
+        _eventBus->DispatchSync(EnergyChangedEvent{});
+    }
+}
+
+void EnergyServiceLogic::ConsumeEnergyPoints(int amount) {
+    // Time spent at the cap earns nothing.
+    if (IsFull()) {
+        _data.LastEnergyAddition = _dateProvider->GetTimestamp();
+    }
+    if (amount > 0) {
+        _data.RemoveEnergyPoints(amount);
+        _eventBus->DispatchSync(EnergyChangedEvent{});
+    }
+}
+
+int EnergyServiceLogic::SecondsToReplenishEnergyPoint() const {
+    if (IsFull()) {
+        return 0;
+    }
+    const auto remaining = std::chrono::ceil<std::chrono::seconds>(NextAddition() - _dateProvider->GetTimestamp());
+    return static_cast<int>(remaining.count());
+}
+
+UtcTime EnergyServiceLogic::NextAddition() const {
+    return _data.LastEnergyAddition + std::chrono::seconds(_configuration.SecondsToReplenishOnePoint);
+}
+
+} // namespace Duskmere
