@@ -6,16 +6,35 @@
 #include "characters/inventory/InventoryService.h"
 #include "characters/levelup/LevelUpItemsService.h"
 #include "characters/rewards/RewardService.h"
+#include "characters/rewards/display/RewardsDisplayStrategyFactory.h"
 #include "characters/skills/SkillsService.h"
 #include "characters/stats/StatsDescriptionService.h"
 #include "characters/tags/TagsService.h"
 #include "foundation/game/saving/GameUserDataService.h"
 #include "platform/container/Container.h"
+#include "story/missions/MissionsServices.h"
+#include "story/missions/catalogue/MissionsDataService.h"
+#include "story/missions/progress/MissionsUserDataService.h"
+#include "story/missions/progress/SeenMissionsService.h"
+#include "story/missions/rules/ActionUnlockedTrigger.h"
 #include "ui/messages/GenericMessagePopupQueue.h"
+#include "world/actions/SimActionScenes.h"
+#include "world/actions/SimActionService.h"
+#include "world/calendar/CalendarService.h"
+#include "world/energy/EnergyService.h"
+#include "world/map/MapService.h"
+#include "world/matching/ActionMatchingConditions.h"
+#include "world/matching/ActionMatchingService.h"
+#include "world/restrictions/RestrictionFactory.h"
+#include "world/shop/ActionShopService.h"
+#include "world/subscriptions/SubscriptionService.h"
+#include "world/tooltips/SpecialTooltipFactory.h"
 
 namespace Duskmere {
 
 void GameServiceInstaller::InstallBindings(Container& container) {
+    container.Bind<MapService>().As<IMapService>().Eager();
+    container.Bind<EnergyService>().As<IEnergyService>();
     container.Bind<InventoryService>().As<IInventoryService>();
     container.Bind<ClothesService>().As<IClothesService>();
     container.Bind<CharacterService>().As<ICharactersService, IStatModifierRegistrator>();
@@ -23,10 +42,26 @@ void GameServiceInstaller::InstallBindings(Container& container) {
     container.Bind<RewardService>().As<IRewardService>();
     container.Bind<TagsService>().As<ITagsService>();
     container.Bind<LevelUpItemsService>().As<ILevelUpItemsService>();
-    container.Bind<StatsDescriptionService>().As<IStatsDescriptionService>().Eager();
+    container.Bind<SpecialTooltipFactory>().As<ISpecialTooltipFactory>();
+    container.Bind<RestrictionFactory>().As<IRestrictionFactory>();
+    container.Bind<CalendarService>().As<ICalendarService>();
+    container.Bind<RewardsDisplayStrategyFactory>().As<IRewardsDisplayStrategyFactory>();
+    container.Bind<MissionsDataService>().As<IMissionsDataService>().Eager();
+    container.Bind<MissionsUserDataService>().As<IMissionsUserDataService>().Eager();
     container.Bind<GameUserDataService>().As<IGameUserDataService>().Eager();
+    container.Bind<SeenMissionsService>().As<ISeenMissionsService>().Eager();
+    container.Bind<CampaignService>().As<ICampaignService>().Eager();
+    container.Bind<ContactsStoriesService>().As<IContactsStoriesService>().Eager();
+    container.Bind<SimActionScenes>().As<ISimActionScenes>();
+    container.Bind<SimActionService>().As<ISimActionService>().Eager();
+    container.Bind<ActionShopService>().As<IActionShopService>().Eager();
+    container.Bind<ActionMatchingService>().As<IActionMatchingService>().Eager();
+    container.Bind<ActionMatchingConditionFactory>().As<IActionMatchingConditionFactory>();
+    container.Bind<SubscriptionService>().As<ISubscriptionService>().Eager();
     container.Bind<BattlesConfig>().As<IBattlesConfig>().Eager();
+    container.Bind<ActionUnlockedTrigger>().Eager();
     BindMessagePopup(container);
+    container.Bind<StatsDescriptionService>().As<IStatsDescriptionService>().Eager();
 }
 
 } // namespace Duskmere

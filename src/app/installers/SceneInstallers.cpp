@@ -19,6 +19,7 @@
 #include "ui/stacks/ToastsManager.h"
 #include "ui/stacks/ViewsManager.h"
 #include "world/actions/SimActionQueuerService.h"
+#include "world/subscriptions/SubscriptionExpiredPopupQueuer.h"
 
 namespace Duskmere {
 
@@ -45,6 +46,8 @@ void UIServiceInstaller::InstallBindings(Container& container) {
         .As<IAssetsLoaderService, IUiLoaderService, INarrativeMissionLoader, IBattleAssetsLoader>();
     container.Bind<GameService>().As<IGameService>().Eager();
     container.Bind<MainHubPopupOpener>();
+    // Not with the hub's scene: a subscription usually expires as a story ends, while that scene is unloaded.
+    container.Bind<SubscriptionExpiredPopupQueuer>().Eager();
 }
 
 void InstantiatorHandOver::Describe(TypeBuilder<InstantiatorHandOver>& type) {

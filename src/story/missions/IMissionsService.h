@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/game/ids/CharacterIds.h"
 #include "story/missions/catalogue/StoryData.h"
 #include "story/missions/progress/MissionProgression.h"
 #include "world/actions/SimActionData.h"
