@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Platform {
+
+class TypeRegistry;
+
+void RegisterNarrativeTypes(TypeRegistry& types);
+
+} // namespace Platform
