@@ -7,6 +7,7 @@
 #include "databinding/DataBindingTypes.h"
 #include "foundation/FoundationTypes.h"
 #include "hub/HubTypes.h"
+#include "story/telling/StoryTellingTypes.h"
 #include "ui/BinderTypes.h"
 #include "ui/HelperTypes.h"
 #include "ui/ScreenTypes.h"
@@ -19,6 +20,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     Brindle::DataBinding::RegisterDataBindingTypes(types);
     RegisterScreenTypes(types);
     RegisterCharacterTypes(types);
+    RegisterStoryTellingTypes(types);
     RegisterBattleTypes(types);
     RegisterHubTypes(types);
     RegisterFrameworkInstallerTypes(types);

@@ -11,6 +11,8 @@
 #include "platform/container/Container.h"
 #include "platform/device/DeviceServices.h"
 #include "platform/input/InputSystem.h"
+#include "platform/narrative/NarrativeManager.h"
+#include "platform/narrative/NarrativeTypes.h"
 #include "platform/render/Rendering.h"
 #include "platform/render/display/IDisplay.h"
 #include "platform/scene/SceneManager.h"
@@ -32,6 +34,8 @@ void InstallPresentation(Engine& engine, const Surroundings& surroundings) {
     engine.Services().Bind<Tweener>();
     RegisterAudioTypes(engine.Types(), engine.Assets());
     engine.Services().BindInstance(surroundings.Audio);
+    RegisterNarrativeTypes(engine.Types());
+    engine.Services().Bind<NarrativeManager>();
 }
 
 void InstallDeviceAndNetwork(Container& services, const HostOptions& options) {

@@ -19,6 +19,7 @@
 #include "ui/stacks/ToastsManager.h"
 #include "ui/stacks/ViewsManager.h"
 #include "world/actions/SimActionQueuerService.h"
+#include "world/environments/EnvironmentService.h"
 #include "world/subscriptions/SubscriptionExpiredPopupQueuer.h"
 
 namespace Duskmere {
@@ -44,6 +45,7 @@ void UIServiceInstaller::InstallBindings(Container& container) {
     container.BindInstance(std::make_shared<DynamicBottomNavigationPanelRegister>());
     container.Bind<AssetsLoaderService>()
         .As<IAssetsLoaderService, IUiLoaderService, INarrativeMissionLoader, IBattleAssetsLoader>();
+    container.Bind<EnvironmentService>().As<IEnvironmentService>();
     container.Bind<GameService>().As<IGameService>().Eager();
     container.Bind<MainHubPopupOpener>();
     // Not with the hub's scene: a subscription usually expires as a story ends, while that scene is unloaded.

@@ -11,6 +11,7 @@ public:
     static void Describe(TypeBuilder<ProxyDataContext>& type);
 
     const Handle<DataContext>& RealDataContext() const { return _realDataContext; }
+    void SetRealDataContext(Handle<DataContext> dataContext) { _realDataContext = std::move(dataContext); }
 
     const Value& Source() const override { return _realDataContext->Source(); }
     void SetSource(Value source) override { _realDataContext->SetSource(std::move(source)); }
