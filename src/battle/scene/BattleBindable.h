@@ -56,11 +56,12 @@ public:
 
 private:
     void OnCreate() override;
+    void OnStart() override;
     void OnDestroy() override;
 
     Handle<TaleflowStoryTellerViewModel> FindOwnStoryViewModel() const;
     void OnInitializationEnded();
-    void OnChosenSkill(Handle<IBattleSkill> skill, const SkillChosenCallback& onChosenSkill);
+    void OnChosenSkill(Handle<IBattleSkill> skill, SkillChosenCallback onChosenSkill);
     void OnBattleEnded(const BattleResult& result);
 
     Injected<IEventBus> _eventBus;
