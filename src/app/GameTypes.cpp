@@ -7,11 +7,13 @@
 #include "databinding/DataBindingTypes.h"
 #include "foundation/FoundationTypes.h"
 #include "hub/HubTypes.h"
+#include "story/screens/StoryScreenTypes.h"
 #include "story/telling/StoryTellingTypes.h"
 #include "ui/BinderTypes.h"
 #include "ui/HelperTypes.h"
 #include "ui/ScreenTypes.h"
 #include "world/WorldTypes.h"
+#include "world/screens/WorldScreenTypes.h"
 
 namespace Duskmere {
 
@@ -28,6 +30,8 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterBinderTypes(types);
     RegisterHelperTypes(types);
     RegisterWorldTypes(types);
+    RegisterWorldScreenTypes(types);
+    RegisterStoryScreenTypes(types);
 }
 
 } // namespace Duskmere

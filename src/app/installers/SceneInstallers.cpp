@@ -10,6 +10,8 @@
 #include "hub/terms/GameService.h"
 #include "platform/container/Container.h"
 #include "platform/scene/Instantiator.h"
+#include "story/missions/ICampaignService.h"
+#include "story/screens/MissionQueuers.h"
 #include "ui/bottombar/DynamicBottomNavigationPanelRegister.h"
 #include "ui/hubqueue/MainHubInitialSetters.h"
 #include "ui/hubqueue/MainHubPopupOpener.h"
@@ -18,6 +20,7 @@
 #include "ui/stacks/PopupsManager.h"
 #include "ui/stacks/ToastsManager.h"
 #include "ui/stacks/ViewsManager.h"
+#include "world/actions/ISimActionService.h"
 #include "world/actions/SimActionQueuerService.h"
 #include "world/environments/EnvironmentService.h"
 #include "world/subscriptions/SubscriptionExpiredPopupQueuer.h"
@@ -48,8 +51,9 @@ void UIServiceInstaller::InstallBindings(Container& container) {
     container.Bind<EnvironmentService>().As<IEnvironmentService>();
     container.Bind<GameService>().As<IGameService>().Eager();
     container.Bind<MainHubPopupOpener>();
-    // Not with the hub's scene: a subscription usually expires as a story ends, while that scene is unloaded.
+    // Not with the hub's scene: what they announce happens as a story ends, while that scene is unloaded.
     container.Bind<SubscriptionExpiredPopupQueuer>().Eager();
+    container.Bind<UnlockGrindingActionPopupQueuer>().Eager();
 }
 
 void InstantiatorHandOver::Describe(TypeBuilder<InstantiatorHandOver>& type) {
@@ -68,6 +72,11 @@ void InstantiatorHandOver::PostInstall() {
 
 void InstantiatorHandOver::OnDestroy() {
     _assetsLoader->SetupInstantiator(nullptr);
+}
+
+void MainHubServiceInstaller::InstallBindings(Container& container) {
+    InstantiatorHandOver::InstallBindings(container);
+    container.Bind<MissionActionsPopupQueuer>().Eager();
 }
 
 } // namespace Duskmere

@@ -36,7 +36,10 @@ private:
 };
 
 /// The game scene's services.
-class MainHubServiceInstaller final : public InstantiatorHandOver {};
+class MainHubServiceInstaller final : public InstantiatorHandOver {
+public:
+    void InstallBindings(Container& container) override;
+};
 
 /// The battle scene has no services of its own.
 class BattleServiceInstaller final : public InstantiatorHandOver {};
