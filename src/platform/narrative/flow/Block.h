@@ -19,6 +19,8 @@ public:
     /// The completion callback is not called.
     void Stop();
     bool IsExecuting() const { return _activeCommand || _nextIndex; }
+    /// The command that holds it; empty when none does.
+    const Handle<Command>& ActiveCommand() const { return _activeCommand; }
     /// How many times it has been started.
     int ExecutionCount() const { return _executionCount; }
 
