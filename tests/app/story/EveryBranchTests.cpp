@@ -1,6 +1,7 @@
 #include "app/story/StoryTest.h"
 #include "platform/assets/AssetLibrary.h"
 #include "platform/core/Random.h"
+#include "platform/tasks/MainLoop.h"
 #include "platform/widgets/controls/Button.h"
 #include "platform/widgets/controls/Slider.h"
 #include "story/telling/commands/SayCommand.h"

@@ -18,7 +18,18 @@ class StoryTest : public GameTest {
 protected:
     static constexpr char Nap[] = "GAction_Nap_Alone";
 
-    StoryTest() { SkipTerms(); }
+    StoryTest() {
+        SkipTerms();
+        std::filesystem::create_directories(Folder.Path() / "assets");
+        Options.Host.AssetFolders.push_back(Folder.Path() / "assets");
+    }
+
+    /// For this test alone, and before the game opens.
+    void ReplaceAsset(const std::string& path, std::string_view xml) {
+        const std::filesystem::path file = Folder.Path() / "assets" / (path + ".xml");
+        std::filesystem::create_directories(file.parent_path());
+        WriteFileAtomically(file, xml);
+    }
 
     void OpenHub() { Play("wait MainHubView\nabsent SplashCanvas"); }
 
@@ -34,11 +45,8 @@ protected:
 
     /// Plays a script of the test's own, in place of the nap's. `besides` are nodes below the flowchart.
     void Tell(std::string_view blocks, std::string_view besides = "") {
-        const std::filesystem::path assets = Folder.Path() / "assets";
-        std::filesystem::create_directories(assets / "Narrative/GrindingActions");
-        WriteFileAtomically(assets / Format("Narrative/GrindingActions/{0}.xml", Nap),
-                            Format(R"(<Node name="Test"><Flowchart>{0}</Flowchart>{1}</Node>)", blocks, besides));
-        Options.Host.AssetFolders.push_back(assets);
+        ReplaceAsset(Format("Narrative/GrindingActions/{0}", Nap),
+                     Format(R"(<Node name="Test"><Flowchart>{0}</Flowchart>{1}</Node>)", blocks, besides));
         Begin(Nap);
     }
 
