@@ -42,7 +42,8 @@ std::shared_ptr<const Bitmap> RasterCache::Find(const std::shared_ptr<const Pict
     if (!wanted.Pending.valid()) {
         if (_patient || SpendOnFrame(*picture, wanted.Scale)) {
             wanted.Pending = std::async(std::launch::deferred, &Picture::Rasterize, picture, wanted.Scale);
-        } else {
+        } else if (std::ranges::none_of(rasters, [](const Raster& other) { return other.Pending.valid(); })) {
+            // One at a time, or a zoom would keep the workers busy with every size that it passed.
             Enqueue(wanted, picture);
         }
     }
