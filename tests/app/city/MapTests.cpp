@@ -21,7 +21,7 @@ TEST_F(CityMap, LeadsToASecondAreaAndEasesBackToItsBorough) {
     EXPECT_THAT(Shown("views"), ElementsAre("MainHubView", "CityMapView")) << "the area waits for the zoom";
     const auto zoom = Get<SceneManager>().FindNode("Zoom");
 
-    Play("wait The Overdue Library");
+    Play("wait The Overdue Library\nrun 1");
     EXPECT_TRUE(Get<IScreensNavigationService>().HasViewCheckpoint("BoroughAreaView"));
 
     Play("tap TopBarBack\nwait CityMapView\nrun 1");
