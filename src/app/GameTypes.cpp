@@ -4,6 +4,7 @@
 #include "app/installers/FrameworkInstallers.h"
 #include "battle/BattleTypes.h"
 #include "characters/CharacterTypes.h"
+#include "characters/contacts/ContactTypes.h"
 #include "databinding/DataBindingTypes.h"
 #include "foundation/FoundationTypes.h"
 #include "hub/HubTypes.h"
@@ -21,6 +22,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterFoundationTypes(types);
     Brindle::DataBinding::RegisterDataBindingTypes(types);
     RegisterScreenTypes(types);
+    RegisterContactTypes(types);
     RegisterCharacterTypes(types);
     RegisterStoryTellingTypes(types);
     RegisterBattleTypes(types);

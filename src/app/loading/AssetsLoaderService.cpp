@@ -103,6 +103,10 @@ std::shared_ptr<Sprite> AssetsLoaderService::GetCharacterShardIconSprite(const C
     return LoadSprite(fmt::format("Characters/{0}/UI/{0}_shards_icon", characterId));
 }
 
+std::shared_ptr<Sprite> AssetsLoaderService::GetCharacterPortraitSprite(const CharacterId& characterId) {
+    return LoadSprite(fmt::format("Characters/{0}/UI/{0}_portrait", characterId));
+}
+
 std::shared_ptr<Sprite> AssetsLoaderService::GetClothesCategorySprite(const ClothesCategory& category) {
     return LoadSprite(fmt::format("Images/UI/Clothes/Categories/{0}", category));
 }

@@ -43,6 +43,7 @@ public:
     std::shared_ptr<Sprite> GetRichTextSprite(const std::string& name) override;
     std::shared_ptr<Sprite> GetCharacterIconSprite(const CharacterId& characterId) override;
     std::shared_ptr<Sprite> GetCharacterShardIconSprite(const CharacterId& characterId) override;
+    std::shared_ptr<Sprite> GetCharacterPortraitSprite(const CharacterId& characterId) override;
     std::shared_ptr<Sprite> GetClothesCategorySprite(const ClothesCategory& category) override;
     std::shared_ptr<Sprite> GetClothIconSprite(const ClothesCategory& category, const ClothesId& clothesId) override;
     std::shared_ptr<Sprite> GetLevelUpItemSprite(const LevelUpItemId& levelUpItemId) override;

@@ -59,6 +59,7 @@ public:
     int GetBondXpFromSource(const BondXpSourceAction& action, const BondXpCriteria& criteria) const override {
         return _data.GetBondXpFromSource(action, criteria);
     }
+    bool IsBondComplete(const CharacterId& id) override { return _logic->IsBondComplete(id); }
     int GetRequiredBondXpToLevelUpBondLevel(const CharacterId& id) override {
         return _logic->GetRequiredBondXpToLevelUpBondLevel(id);
     }

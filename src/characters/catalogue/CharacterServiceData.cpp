@@ -68,6 +68,10 @@ int CharacterServiceData::GetRequiredBondXp(const RarityType& rarity, int level)
     return requiredXp[level - 1];
 }
 
+int CharacterServiceData::GetBondLevelCount(const RarityType& rarity) const {
+    return static_cast<int>(RarityEntry(_requiredBondXp, rarity, "bondLevel").size());
+}
+
 int CharacterServiceData::GetShardsToUnlock(const RarityType& rarity) const {
     return RarityEntry(_shardsToUnlock, rarity, "shards to unlock");
 }

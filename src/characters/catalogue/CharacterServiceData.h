@@ -19,6 +19,7 @@ public:
     const std::vector<SkillId>& GetSkills(const CharacterId& id) const;
     /// The experience needed to leave that bond level.
     int GetRequiredBondXp(const RarityType& rarity, int level) const;
+    int GetBondLevelCount(const RarityType& rarity) const;
     int GetShardsToUnlock(const RarityType& rarity) const;
     int GetHangoutCooldownInDays(const RarityType& rarity) const;
     float GetRarityStatsMultiplier(const RarityType& rarity) const;

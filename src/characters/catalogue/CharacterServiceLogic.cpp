@@ -134,6 +134,10 @@ int CharacterServiceLogic::GetShardsNeededToUnlock(const CharacterId& id) const 
     return _data.GetShardsToUnlock(RarityOf(id));
 }
 
+bool CharacterServiceLogic::IsBondComplete(const CharacterId& id) {
+    return GetBondLevel(id) > _data.GetBondLevelCount(RarityOf(id));
+}
+
 int CharacterServiceLogic::GetRequiredBondXpToLevelUpBondLevel(const CharacterId& id) {
     return _data.GetRequiredBondXp(RarityOf(id), GetBondLevel(id));
 }

@@ -36,6 +36,7 @@ public:
     static int GetShardsNeededToRankUp() { return 10; }
     int GetBondLevel(const CharacterId& id) { return RecordOf(id).BondLevel; }
     int GetBondXp(const CharacterId& id) { return RecordOf(id).BondXp; }
+    bool IsBondComplete(const CharacterId& id);
     int GetRequiredBondXpToLevelUpBondLevel(const CharacterId& id);
     int GetHangoutCooldown(const CharacterId& id) { return RecordOf(id).HangoutCooldown; }
 

@@ -44,6 +44,9 @@ public:
     virtual int GetBondLevel(const CharacterId& id) = 0;
     virtual int GetBondXp(const CharacterId& id) = 0;
     virtual int GetBondXpFromSource(const BondXpSourceAction& action, const BondXpCriteria& criteria) const = 0;
+    /// Whether the bond level has passed the end of its table, so that no next level has a requirement.
+    virtual bool IsBondComplete(const CharacterId& id) = 0;
+    /// Throws once the bond is complete.
     virtual int GetRequiredBondXpToLevelUpBondLevel(const CharacterId& id) = 0;
 
     /// Everyone but the heroine, the guide and the enemies, in configuration order.

@@ -55,6 +55,13 @@ struct WardrobeScreenModelData final : IScreenData {
     CloseButtonType CloseButton = CloseButtonType::BackButton;
 };
 
+struct UnlockContactPopupScreenModelData final : IScreenData {
+    explicit UnlockContactPopupScreenModelData(Duskmere::CharacterId characterId)
+        : CharacterId(std::move(characterId)) {}
+
+    Duskmere::CharacterId CharacterId;
+};
+
 struct InviteContactPopupScreenModelData final : IScreenData {
     InviteContactPopupScreenModelData(Duskmere::LocationId locationId, Handle<const Duskmere::SimActionData> hangout)
         : LocationId(std::move(locationId)), SimActionData(std::move(hangout)) {}

@@ -38,6 +38,7 @@ public:
     virtual std::shared_ptr<Sprite> GetRichTextSprite(const std::string& name) = 0;
     virtual std::shared_ptr<Sprite> GetCharacterIconSprite(const CharacterId& characterId) = 0;
     virtual std::shared_ptr<Sprite> GetCharacterShardIconSprite(const CharacterId& characterId) = 0;
+    virtual std::shared_ptr<Sprite> GetCharacterPortraitSprite(const CharacterId& characterId) = 0;
     virtual std::shared_ptr<Sprite> GetClothesCategorySprite(const ClothesCategory& category) = 0;
     virtual std::shared_ptr<Sprite> GetClothIconSprite(const ClothesCategory& category, const ClothesId& clothesId) = 0;
     virtual std::shared_ptr<Sprite> GetLevelUpItemSprite(const LevelUpItemId& levelUpItemId) = 0;
