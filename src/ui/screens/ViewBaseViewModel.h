@@ -21,6 +21,7 @@ public:
     float CanvasGroupAlpha() const { return _canvasGroupAlpha; }
     /// False for a screen that was created but never shown.
     bool HasStarted() const { return IsCreated(); }
+    bool HasEntered() const { return _hasEntered; }
     bool IsLeaving() const { return _isLeaving; }
 
     /// Shows the screen. Without an animation the callback runs now, and again when the screen starts.

@@ -3,6 +3,7 @@
 #include "platform/reflection/TypeBuilder.h"
 #include "ui/loading/IUiLoaderService.h"
 #include "ui/navigation/ScreenEvents.h"
+#include "ui/screens/ViewBaseViewModel.h"
 
 namespace Duskmere {
 
@@ -31,6 +32,10 @@ void ViewsManager::Set(const std::string& id, ScreenDataPtr screenData, const Se
 
 void ViewsManager::Pop(PopScreenSettings settings, OnExitAnimationFinishedDelegate animationFinishedCallback) {
     const std::string id = CurrentId();
+    // A view that is closed while it enters has not hidden the one beneath, which must still wake to get its bars back.
+    if (const Handle<Node> beneath = GetAtIndex(1); beneath && !RootOf(*GetCurrent()).HasEntered()) {
+        beneath->SetActive(false);
+    }
     BaseScreensManager::Pop(settings, std::move(animationFinishedCallback));
     _eventBus->Dispatch(ScreenPoppedEvent{.ScreenId = id}).Forget();
 }

@@ -21,7 +21,7 @@ TEST_F(CityMap, LeadsToASecondAreaAndEasesBackToItsBorough) {
     EXPECT_THAT(Shown("views"), ElementsAre("MainHubView", "CityMapView")) << "the area waits for the zoom";
     const auto zoom = Get<SceneManager>().FindNode("Zoom");
 
-    Play("wait The Overdue Library\nrun 1");
+    Play("wait The Overdue Library");
     EXPECT_TRUE(Get<IScreensNavigationService>().HasViewCheckpoint("BoroughAreaView"));
 
     Play("tap TopBarBack\nwait CityMapView\nrun 1");
@@ -32,6 +32,12 @@ TEST_F(CityMap, LeadsToASecondAreaAndEasesBackToItsBorough) {
             tap The Waterfront
             tap Comet Market
             wait InsideLocationPopup)");
+}
+
+TEST_F(CityMap, GoingBackWhileAnAreaFadesInLeavesTheHubWithItsOwnBars) {
+    OpenHub();
+    Play("tap GoOut\ntap TopBarBack\nabsent TopBarBack");
+    EXPECT_THAT(Shown("views"), ElementsAre("MainHubView"));
 }
 
 TEST_F(CityMap, EveryLocationOfTheContentHasAPinThatOpensIt) {
@@ -49,7 +55,7 @@ TEST_F(CityMap, EveryLocationOfTheContentHasAPinThatOpensIt) {
     }
 }
 
-TEST_F(CityMap, AnUnknownPlaceShowsNoPinsAndNoCards) {
+TEST_F(CityMap, AnUnknownAreaShowsNoPins) {
     OpenHub();
     Places::OpenArea(Get<IScreensNavigationService>(), StringId("Atlantis"));
     Play("wait MissionsList\nabsent OpenLocation");
