@@ -5,6 +5,7 @@
 #include "battle/BattleTypes.h"
 #include "characters/CharacterTypes.h"
 #include "characters/contacts/ContactTypes.h"
+#include "characters/screens/CharacterScreenTypes.h"
 #include "databinding/DataBindingTypes.h"
 #include "foundation/FoundationTypes.h"
 #include "hub/HubTypes.h"
@@ -24,6 +25,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterScreenTypes(types);
     RegisterContactTypes(types);
     RegisterCharacterTypes(types);
+    RegisterCharacterScreenTypes(types);
     RegisterStoryTellingTypes(types);
     RegisterBattleTypes(types);
     RegisterHubTypes(types);

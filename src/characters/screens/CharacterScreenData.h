@@ -17,6 +17,7 @@ class StatRestriction;
 // What other features open the character screen, the wardrobe and the invitation with.
 
 enum class TabSelected { Level = 0, Locked = 1, Stats = 2, Powers = 3, Bond = 4, None = 99 };
+void Describe(TypeBuilder<TabSelected>& type);
 
 struct CharacterScreenModelData final : IScreenData {
     Duskmere::CharacterId CharacterId;
@@ -30,6 +31,7 @@ struct CharacterScreenModelData final : IScreenData {
 };
 
 enum class CloseButtonType { BackButton = 0, BackAndReadyButton = 1 };
+void Describe(TypeBuilder<CloseButtonType>& type);
 
 struct WardrobeScreenModelData final : IScreenData {
     /// What the outfit is to achieve, by kind.
