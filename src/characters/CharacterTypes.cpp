@@ -1,5 +1,6 @@
 #include "characters/CharacterTypes.h"
 
+#include "characters/icons/CharacterParticleSpawners.h"
 #include "characters/inventory/ResourceIconBindable.h"
 #include "characters/inventory/ResourceIconBinder.h"
 #include "characters/inventory/ResourceWidgetViewModel.h"
@@ -11,6 +12,7 @@ namespace Duskmere {
 
 void RegisterCharacterTypes(TypeRegistry& types) {
     types.Add<ResourceIconBindable>();
+    types.Add<CharacterParticleSpawners>();
     types.Add<CharacterBindable, EnvironmentCharacterBindable, ClothesBinder, ResourceIconBinder>();
     types.Add<ResourceWidgetViewModel>();
 }

@@ -2,6 +2,7 @@
 
 #include "app/boot/DMRestarter.h"
 #include "app/loading/AssetsLoaderService.h"
+#include "battle/fighters/BattleCharacterView.h"
 #include "foundation/eventbus/EventBus.h"
 #include "foundation/game/console/GameConsoleService.h"
 #include "foundation/game/saving/StateStorageService.h"
@@ -72,6 +73,11 @@ void InstantiatorHandOver::PostInstall() {
 
 void InstantiatorHandOver::OnDestroy() {
     _assetsLoader->SetupInstantiator(nullptr);
+}
+
+void BattleServiceInstaller::InstallBindings(Container& container) {
+    InstantiatorHandOver::InstallBindings(container);
+    container.Bind<BattleCharacterViewFactory>().As<IBattleCharacterViewFactory>();
 }
 
 void MainHubServiceInstaller::InstallBindings(Container& container) {

@@ -42,6 +42,9 @@ public:
 };
 
 /// The battle scene has no services of its own.
-class BattleServiceInstaller final : public InstantiatorHandOver {};
+class BattleServiceInstaller final : public InstantiatorHandOver {
+public:
+    void InstallBindings(Container& container) override;
+};
 
 } // namespace Duskmere

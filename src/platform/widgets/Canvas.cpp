@@ -9,6 +9,7 @@
 #include "platform/widgets/CanvasScaler.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Widget.h"
+#include "platform/widgets/WorldCanvas.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -159,6 +160,19 @@ void Canvas::OnEnable() {
 void Canvas::Draw(DrawList& list, const CameraView&) {
     RectTransform::Of(GetNode()).UpdateLayout();
     DrawNode(list, GetNode(), View());
+}
+
+void WorldCanvas::Describe(TypeBuilder<WorldCanvas>& type) {
+    type.Base<Drawable>();
+}
+
+void WorldCanvas::Draw(DrawList& list, const CameraView& view) {
+    for (const auto& child : GetNode().Children()) {
+        if (const RectTransform* rect = RectTransform::ActiveOn(*child)) {
+            rect->UpdateLayout();
+        }
+        DrawNode(list, *child, view);
+    }
 }
 
 } // namespace Platform

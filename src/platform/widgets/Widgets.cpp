@@ -11,6 +11,7 @@
 #include "platform/widgets/CanvasScaler.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/ScreenReader.h"
+#include "platform/widgets/WorldCanvas.h"
 #include "platform/widgets/controls/Button.h"
 #include "platform/widgets/controls/Dropdown.h"
 #include "platform/widgets/controls/InputField.h"
@@ -27,7 +28,7 @@
 namespace Platform {
 
 void RegisterWidgetTypes(TypeRegistry& types) {
-    types.Add<RectTransform, Canvas, CanvasScaler, CanvasGroup, TouchArea>();
+    types.Add<RectTransform, Canvas, WorldCanvas, CanvasScaler, CanvasGroup, TouchArea>();
     types.Add<LayoutElement, ContentSizeFitter, HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup>();
     types.Add<Image, Label, Gradient, Mask, Cutout>();
     types.Add<Button, Toggle, ToggleGroup, Slider, Scrollbar, ScrollView, Dropdown, InputField>();

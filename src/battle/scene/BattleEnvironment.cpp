@@ -1,0 +1,62 @@
+#include "battle/scene/BattleEnvironment.h"
+
+#include "platform/reflection/TypeBuilder.h"
+#include "platform/scene/Node.h"
+#include "ui/loading/IAssetsLoaderService.h"
+
+namespace Duskmere {
+
+void BattleEnvironmentBinder::Describe(TypeBuilder<BattleEnvironmentBinder>& type) {
+    using Self = BattleEnvironmentBinder;
+    type.Base<Binder>();
+    type.Fields<&Self::_environmentPath, &Self::_container>();
+    type.Properties<&Self::SetEnvironmentName>();
+    type.Inject<&Self::_assetsLoaderService>();
+}
+
+void BattleEnvironmentBinder::CreateBindings() {
+    Require(_container != nullptr, "Container: A transform container is required");
+    Bind(_environmentPath, "EnvironmentName");
+}
+
+void BattleEnvironmentBinder::SetEnvironmentName(const std::string& name) {
+    if (name == _mapEnvironmentName) {
+        return;
+    }
+    _container->DestroyChildren();
+    _mapEnvironmentName = name;
+    if (!name.empty()) {
+        _assetsLoaderService->Get3DEnvironmentObject(name, &*_container);
+    }
+}
+
+void EnvironmentController::Describe(TypeBuilder<EnvironmentController>& type) {
+    using Self = EnvironmentController;
+    type.Base<Component>();
+    type.Fields<&Self::PlayerCharactersParent, &Self::EnemyCharactersParent>();
+}
+
+void BattleFormationBinder::Describe(TypeBuilder<BattleFormationBinder>& type) {
+    using Self = BattleFormationBinder;
+    type.Base<PathBinder>();
+    type.Fields<&Self::_stagger>();
+    type.Properties<&Self::SetSpacing>();
+}
+
+void BattleFormationBinder::SetSpacing(float spacing) {
+    _spacing = spacing;
+    Arrange();
+}
+
+void BattleFormationBinder::Arrange() const {
+    const int count = GetNode().ChildCount();
+    float sideways = count > 1 ? _stagger : 0;
+    float depth = -_spacing * static_cast<float>(count - 1) / 2;
+    for (const auto& fighter : GetNode().Children()) {
+        fighter->SetLocalPosition({sideways, depth, depth});
+        sideways = -sideways;
+        depth += _spacing;
+    }
+}
+
+} // namespace Duskmere

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "databinding/binders/Binder.h"
+#include "ui/Namespaces.h"
+
+namespace Duskmere {
+
+class IAssetsLoaderService;
+
+/// Keeps the arena of the bound name in a container.
+class BattleEnvironmentBinder final : public Binder {
+public:
+    static void Describe(TypeBuilder<BattleEnvironmentBinder>& type);
+
+private:
+    void CreateBindings() override;
+    void SetEnvironmentName(const std::string& name);
+
+    std::string _environmentPath = "EnvironmentName";
+    Handle<Node> _container;
+    Injected<IAssetsLoaderService> _assetsLoaderService;
+    std::string _mapEnvironmentName;
+};
+
+/// Tells where in an arena each side stands.
+class EnvironmentController final : public Component {
+public:
+    Handle<Node> PlayerCharactersParent;
+    Handle<Node> EnemyCharactersParent;
+
+    static void Describe(TypeBuilder<EnvironmentController>& type);
+};
+
+/// Stands its children in a zigzag from front to back, the bound distance apart, so that none hides another.
+class BattleFormationBinder final : public PathBinder {
+public:
+    static void Describe(TypeBuilder<BattleFormationBinder>& type);
+
+private:
+    void CreateBindings() override { Bind(_path, "Spacing"); }
+    void OnChildrenChanged() override { Arrange(); }
+    void SetSpacing(float spacing);
+    void Arrange() const;
+
+    /// The first fighter stands this far to the right of the middle, the second as far to the left, and so on.
+    float _stagger = 0;
+    float _spacing = 0;
+};
+
+} // namespace Duskmere
