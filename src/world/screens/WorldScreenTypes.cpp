@@ -6,8 +6,11 @@
 #include "world/screens/map/MapViewModels.h"
 #include "world/screens/map/MapZoomAnimator.h"
 #include "world/screens/map/MissionsListBindable.h"
+#include "world/screens/possible/PossibleActionsPopups.h"
 #include "world/screens/restrictions/RestrictionBinders.h"
 #include "world/screens/restrictions/RestrictionItems.h"
+#include "world/screens/subscriptions/RodaAndChillIconViewModel.h"
+#include "world/screens/subscriptions/SubscriptionPopups.h"
 
 namespace Duskmere {
 
@@ -20,6 +23,8 @@ void RegisterWorldScreenTypes(TypeRegistry& types) {
               UnlockGrindingActionPopupViewModel>();
     types.Add<RestrictionDescriptionBinder, RestrictionRichTextSpriteBinder, StatRestrictionBindableObject,
               LevelUpItemRestrictionBindableObject, ShardsRestrictionBindableObject>();
+    types.Add<PossibleActionsPopupViewModel, PossibleStatActionsPopupViewModel>();
+    types.Add<SubscriptionPopupViewModel, SubscriptionExpirationPopupViewModel, RodaAndChillIconViewModel>();
 }
 
 } // namespace Duskmere

@@ -1,9 +1,7 @@
 #include "world/screens/map/LocationPopups.h"
 
 #include "characters/catalogue/ICharactersService.h"
-#include "characters/screens/CharacterScreenData.h"
 #include "characters/tags/ITagsService.h"
-#include "foundation/game/utils/GlobalStrings.h"
 #include "platform/container/Container.h"
 #include "platform/reflection/TypeBuilder.h"
 #include "story/missions/ICampaignService.h"
@@ -15,6 +13,7 @@
 #include "world/energy/IEnergyService.h"
 #include "world/map/IMapService.h"
 #include "world/screens/WorldScreenData.h"
+#include "world/screens/actions/ActivityPopups.h"
 
 namespace Duskmere {
 
@@ -78,15 +77,8 @@ void InsideLocationPopupViewModel::AddStepsOf(const MissionData& mission, const 
 
 void InsideLocationPopupViewModel::AddActivity(const Handle<const SimActionData>& activity) {
     SimActionCardBindable& card = AddCard(activity, "");
-    if (activity->Mechanic == GrindingActionMechanic::SUBSCRIPTION) {
-        card.OnButtonPressed = PopupCommand(GlobalStrings::Popups::SubscriptionPopup,
-                                            std::make_shared<SubscriptionPopupViewModelData>(activity, LocationId));
-    } else if (activity->ActionType == SimActionType::INVITE) {
-        card.OnButtonPressed = PopupCommand(GlobalStrings::Popups::InviteContactPopup,
-                                            std::make_shared<InviteContactPopupScreenModelData>(LocationId, activity));
-    } else {
-        card.OnButtonPressed = PlayCommand(card);
-    }
+    const auto openPopup = ActivityPopupCommand(activity, LocationId, _screensNavigationService);
+    card.OnButtonPressed = openPopup ? openPopup : PlayCommand(card);
 }
 
 SimActionCardBindable& InsideLocationPopupViewModel::AddCard(const Handle<const SimActionData>& action,
@@ -102,12 +94,6 @@ std::shared_ptr<ICommand> InsideLocationPopupViewModel::PlayCommand(SimActionCar
         return card->AreAllRestrictionsFulfilled.Get();
     };
     return MakeCommand(this, play, isOpen);
-}
-
-std::shared_ptr<ICommand> InsideLocationPopupViewModel::PopupCommand(const char* popupId, ScreenDataPtr screenData) {
-    return MakeCommand(this, [this, popupId, screenData] {
-        _screensNavigationService->PushPopup(popupId, /*onTop=*/true, ScreenEnterAnimationType::None, screenData);
-    });
 }
 
 Task<> InsideLocationPopupViewModel::Play(SimActionId actionId) {

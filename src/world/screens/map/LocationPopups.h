@@ -34,7 +34,6 @@ private:
     SimActionCardBindable& AddCard(const Handle<const SimActionData>& action, const std::string& progress);
 
     std::shared_ptr<ICommand> PlayCommand(SimActionCardBindable& card);
-    std::shared_ptr<ICommand> PopupCommand(const char* popupId, ScreenDataPtr screenData);
     Task<> Play(SimActionId actionId);
 
     Injected<Container> _container;
