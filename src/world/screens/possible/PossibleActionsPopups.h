@@ -17,7 +17,7 @@ class IContactsStoriesService;
 class ISimActionService;
 class MainHubInitialPopupSetter;
 class MainHubInitialViewSetter;
-struct MissionData;
+class MissionData;
 
 /// The base of the popups that list the actions which give something. The list is made once, when the popup starts.
 class RewardingActionsViewModel : public ViewModelBase {
