@@ -1,0 +1,59 @@
+#pragma once
+
+#include "../city/CityTest.h"
+#include "characters/catalogue/ICharactersService.h"
+#include "platform/scene/SceneManager.h"
+#include "ui/navigation/IScreensNavigationService.h"
+#include "world/actions/ISimActionService.h"
+
+namespace Duskmere::Testing {
+
+/// The whole game, for the screens about contacts and the popups that lead to an activity.
+class ContactsTest : public CityTest {
+protected:
+    static inline const LocationId Park{"Borough1_Area1_Park"};
+
+    /// Gives the new player a record of the contact: Quenna's, with these changes. Level 0 is not owned.
+    void SetContact(const std::string& id, const Json& changes = Json::object()) {
+        EditContent("new-player.json", [&](Json& player) {
+            Json& characters = player["CharacterServiceUserData"];
+            Json record = characters["Quenna"];
+            record.update(changes);
+            characters[id] = record;
+        });
+    }
+
+    void EditActivity(const std::string& id, const Json& changes) {
+        EditContent("config/GrindingActions.json", [&](Json& rows) {
+            for (Json& row : rows) {
+                if (row["_GActionID"] == id) {
+                    row.update(changes);
+                }
+            }
+        });
+    }
+
+    void OpenPopup(const std::string& id, ScreenDataPtr data) {
+        OpenHub();
+        Get<IScreensNavigationService>().PushPopup(id, false, ScreenEnterAnimationType::None, std::move(data));
+        Play("run 0.2");
+    }
+
+    template <class ViewModel>
+    ViewModel& Showing() {
+        Play("run 0.1");
+        return *Get<SceneManager>().FindComponent<ViewModel>();
+    }
+
+    ICharactersService& Characters() { return Get<ICharactersService>(); }
+    Handle<const SimActionData> Action(std::string_view name) { return Get<ISimActionService>().GetActionData(name); }
+
+    /// Claims what the activity paid, back on the city's screens.
+    void FinishActivity() { Play("wait SayDialog\nuntil Continue\ntap Continue\nabsent FullRewardListView"); }
+    void LogInAgain() {
+        Close();
+        OpenHub();
+    }
+};
+
+} // namespace Duskmere::Testing

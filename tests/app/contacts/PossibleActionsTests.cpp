@@ -1,0 +1,111 @@
+#include "ContactsTest.h"
+#include "platform/device/Files.h"
+#include "world/screens/possible/PossibleActionsPopups.h"
+#include "world/screens/restrictions/RestrictionsUtils.h"
+
+namespace Duskmere::Testing {
+namespace {
+
+using namespace testing;
+
+class PossibleActions : public ContactsTest {
+protected:
+    IScreensNavigationService& Navigation() {
+        OpenHub();
+        return Get<IScreensNavigationService>();
+    }
+
+    void AskForStat(const char* stat, const std::optional<LocationId>& from = std::nullopt) {
+        RestrictionsUtils::ShowActions(StatType(stat), Navigation(), CharacterConstants::MAIN_CHARACTER_ID, from, 3, 5);
+    }
+
+    std::vector<std::string> Titles() {
+        std::vector<std::string> titles;
+        for (const auto& card : *Showing<RewardingActionsViewModel>().SimActions) {
+            titles.push_back(StripRichTags(card->Title.Get()));
+        }
+        return titles;
+    }
+
+    /// The game has no template for the popup about one stat.
+    void AddStatPopup() {
+        const auto popups = Folder.Path() / "assets/UI/Popups";
+        std::filesystem::create_directories(popups);
+        WriteFileAtomically(popups / "StatPopup.xml", "<Node><PossibleStatActionsPopupViewModel/></Node>");
+        Options.Host.AssetFolders.push_back(Folder.Path() / "assets");
+    }
+
+    std::vector<std::string> CourageWithout(const char* excluded) {
+        OpenHub();
+        const auto data = std::make_shared<PossibleStatActionsPopupScreenModelData>();
+        data->StatType = StatType("Courage");
+        data->SimActionData = Action(excluded);
+        OpenPopup("StatPopup", data);
+        const auto titles = Titles();
+        Navigation().PopPopup(ScreenExitAnimationType::None);
+        return titles;
+    }
+};
+
+TEST_F(PossibleActions, TheStoryComesFirstAndHiddenActivitiesAreLeftOut) {
+    EditActivity("GAction_Nap_Alone", {{"_GAReward1_Type", "Stats"}, {"_GAReward1_Name", "Courage"}});
+    AskForStat("Courage");
+    EXPECT_THAT(Titles(), ElementsAre(AllOf(StartsWith("Main Story"), EndsWith("1/2")), EndsWith("Take a Nap")))
+        << "bell practice is still hidden";
+    Play("wait 3/5");
+}
+
+TEST_F(PossibleActions, AContactsStoryShowsNoProgress) {
+    EditContent("config/ContactStories.json", [](Json& rows) {
+        rows[0].update(
+            {{"_A1UnlockedBy", "TheWatch"}, {"_A1Reward_Type", "CharacterShard"}, {"_A1Reward_Name", "Bram"}});
+    });
+    CompleteMissions(1);
+    RestrictionsUtils::ShowActions(CharacterId("Bram"), Navigation(), std::nullopt, 0, 15);
+    EXPECT_THAT(Titles(), ElementsAre(AllOf(HasSubstr("Dead Letter"), Not(HasSubstr("/"))), EndsWith("Morning Shift")));
+    Play("wait Anima Shards: Bram\nwait You have 0/15");
+}
+
+TEST_F(PossibleActions, WithNoWayYetThePlayerIsToldToKeepPlaying) {
+    RestrictionsUtils::ShowActions(LevelUpItemId("StarThread"), Navigation(), CharacterId("Quenna"), std::nullopt, 0,
+                                   2);
+    EXPECT_THAT(Titles(), IsEmpty());
+    Play("wait Keep playing to find ways to obtain!\nwait Star Thread");
+}
+
+TEST_F(PossibleActions, InvitationsAndSubscriptionsOpenTheirPopups) {
+    EditActivity("GAction_DedirIrere_Alone", {{"_GAShopItems", ""},
+                                              {"_GAReward1_Type", "Stats"},
+                                              {"_GAReward1_Name", "Charm"},
+                                              {"_GAReward1_Chance", 1},
+                                              {"_GAReward1_Amount", 1}});
+    AskForStat("Charm");
+    Play("tap Go\nwait SubscriptionPopup\ntap CloseButton\ntap Invite\nwait Lamplighter Park");
+    EXPECT_THAT(Shown("popups"), ElementsAre("PossibleActionsPopup", "InviteContactPopup"));
+}
+
+TEST_F(PossibleActions, PlayingLeadsBackToThePlaceThatAsked) {
+    AskForStat("Smarts", Park);
+    Play("tap PlayAction");
+    FinishActivity();
+    Play("wait InsideLocationPopup\nwait Lamplighter Park");
+    EXPECT_THAT(Shown("views"), ElementsAre("MainHubView", "BoroughAreaView"));
+}
+
+TEST_F(PossibleActions, EarningShardsLeadsBackToTheContact) {
+    RestrictionsUtils::ShowActions(CharacterId("Bram"), Navigation(), std::nullopt, 0, 15);
+    Play("tap PlayAction");
+    FinishActivity();
+    Play("wait CharacterView\nwait Bram");
+    EXPECT_EQ(Characters().GetShards(CharacterId("Bram")), 5);
+}
+
+TEST_F(PossibleActions, ThePopupAboutOneStatLeavesOutTheActionThatAsks) {
+    EditActivity("GAction_Nap_Alone", {{"_GAReward1_Type", "Stats"}, {"_GAReward1_Name", "Courage"}});
+    AddStatPopup();
+    EXPECT_THAT(CourageWithout("TheWatch"), ElementsAre(EndsWith("Take a Nap")));
+    EXPECT_THAT(CourageWithout("GAction_Nap_Alone"), ElementsAre(StartsWith("Main Story")));
+}
+
+} // namespace
+} // namespace Duskmere::Testing
