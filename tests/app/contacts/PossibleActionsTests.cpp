@@ -1,5 +1,6 @@
 #include "ContactsTest.h"
 #include "platform/device/Files.h"
+#include "platform/render/text/RichText.h"
 #include "world/screens/possible/PossibleActionsPopups.h"
 #include "world/screens/restrictions/RestrictionsUtils.h"
 
