@@ -95,7 +95,7 @@ TEST_F(PossibleActions, PlayingLeadsBackToThePlaceThatAsked) {
 
 TEST_F(PossibleActions, EarningShardsLeadsBackToTheContact) {
     RestrictionsUtils::ShowActions(CharacterId("Bram"), Navigation(), std::nullopt, 0, 15);
-    Play("tap PlayAction");
+    Play("tap WaitForTime\ntap SkipTime\ntap PlayAction");
     FinishActivity();
     Play("wait CharacterView\nwait Bram");
     EXPECT_EQ(Characters().GetShards(CharacterId("Bram")), 5);
