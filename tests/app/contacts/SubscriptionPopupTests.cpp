@@ -19,6 +19,9 @@ protected:
 };
 
 TEST_F(Subscribing, ASubscriptionIsBoughtUsedRunsOutAndIsRenewed) {
+    // A day is used up whenever the time slot of the purchase ends, so it is bought in the morning.
+    OpenHub();
+    Sleep();
     GoToTelevision();
     Play("wait 3 days of every show\nabsent Watch\ntap BuySubscription\nwait 3 days left\nabsent BuySubscription");
     EXPECT_EQ(Coins(), 70);
