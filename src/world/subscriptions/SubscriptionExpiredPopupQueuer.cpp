@@ -16,6 +16,8 @@ Task<> SubscriptionExpiredPopupQueuer::OnEvent(SubscriptionUpdatedEvent event) {
             std::make_shared<SubscriptionExpirationPopupViewModelData>(event.ActionId, GlobalStrings::Locations::DORM);
         _popupOpener->QueuePopup(0, GlobalStrings::Popups::SubscriptionExpirationPopup, false,
                                  ScreenEnterAnimationType::None, data);
+        // The player may have slept it away on the hub, which otherwise looks only when it is uncovered.
+        _popupOpener->ScreenQueued.Raise();
     }
     return {};
 }

@@ -48,8 +48,9 @@ protected:
     ICharactersService& Characters() { return Get<ICharactersService>(); }
     Handle<const SimActionData> Action(std::string_view name) { return Get<ISimActionService>().GetActionData(name); }
 
-    /// Claims what the activity paid, back on the city's screens.
-    void FinishActivity() { Play("wait SayDialog\nuntil Continue\ntap Continue\nabsent FullRewardListView"); }
+    /// Reads the story to its end.
+    void FinishActivity() { Play("wait SayDialog\nuntil TopBar"); }
+    void Sleep() { Play("tap Sleep\ntap GoToSleep\nabsent GoToSleepPopup"); }
     void LogInAgain() {
         Close();
         OpenHub();

@@ -27,6 +27,9 @@ protected:
 };
 
 TEST_F(Invitation, AnInvitedContactRestsUntilTheNextDayEvenAfterANewLogin) {
+    // A picnic in the last time slot would end with the day, and so would the rest.
+    OpenHub();
+    Sleep();
     GoToPicnic();
     Play("tap Quenna\ntap StartHangout");
     FinishActivity();
@@ -38,7 +41,8 @@ TEST_F(Invitation, AnInvitedContactRestsUntilTheNextDayEvenAfterANewLogin) {
     EXPECT_EQ(Try("tap Quenna")["ok"], false);
     EXPECT_FALSE(CanGo());
 
-    Play("tap HomeWidget\ntap Sleep\ntap GoToSleep");
+    Play("tap HomeWidget");
+    Sleep();
     GoToPicnic();
     Play("tap Quenna");
     EXPECT_TRUE(CanGo());
@@ -69,7 +73,7 @@ TEST_F(Invitation, OnlyOwnedContactsWhoseTagsSuitThePlaceAreListed) {
 }
 
 TEST_F(Invitation, TheTimeSlotIsExplainedBeforeTheEnergyAndBothAreFollowed) {
-    EditActivity("GAction_Picnic_Invite", {{"_GADay_Slot", "Night"}});
+    EditActivity("GAction_Picnic_Invite", {{"_GADay_Slot", "Evening"}});
     SetEnergy(2);
     GoToPicnic();
     Play("tap Quenna\ntap HangoutLater\ntap SkipTime\ntap HangoutNeedsEnergy\nwait NotEnoughEnergyPopup");

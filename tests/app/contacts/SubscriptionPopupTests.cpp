@@ -13,7 +13,6 @@ protected:
         OpenHub();
         Play("tap GoOut\ntap YourRoom\ntap OpenAction\nwait SubscriptionPopup");
     }
-    void Sleep() { Play("tap Sleep\ntap GoToSleep\nabsent GoToSleepPopup"); }
     int Coins() { return Get<IInventoryService>().GetResourceAmount(ResourceId("Coins")); }
     bool CanBuy() { return Showing<SubscriptionPopupViewModel>().OnBuyButtonPressed->CanExecute(); }
 };
