@@ -49,9 +49,8 @@ protected:
 };
 
 TEST_F(PossibleActions, TheStoryComesFirstAndHiddenActivitiesAreLeftOut) {
-    EditActivity("GAction_Nap_Alone", {{"_GAReward1_Type", "Stats"}, {"_GAReward1_Name", "Courage"}});
     AskForStat("Courage");
-    EXPECT_THAT(Titles(), ElementsAre(AllOf(StartsWith("Main Story"), EndsWith("1/2")), EndsWith("Take a Nap")))
+    EXPECT_THAT(Titles(), ElementsAre(AllOf(StartsWith("Main Story"), EndsWith("1/2")), EndsWith("Something Sweet")))
         << "bell practice is still hidden";
     Play("wait 3/5");
 }
@@ -68,25 +67,26 @@ TEST_F(PossibleActions, AContactsStoryShowsNoProgress) {
 }
 
 TEST_F(PossibleActions, WithNoWayYetThePlayerIsToldToKeepPlaying) {
+    RestrictionsUtils::ShowActions(CharacterId("Ilo"), Navigation(), std::nullopt, 0, 20);
+    EXPECT_THAT(Titles(), IsEmpty());
+    Play("wait Keep playing to find ways to obtain!");
+}
+
+TEST_F(PossibleActions, AnItemIsLookedForInTheShopsToo) {
     RestrictionsUtils::ShowActions(LevelUpItemId("StarThread"), Navigation(), CharacterId("Quenna"), std::nullopt, 0,
                                    2);
-    EXPECT_THAT(Titles(), IsEmpty());
-    Play("wait Keep playing to find ways to obtain!\nwait Star Thread");
+    EXPECT_THAT(Titles(), Contains(EndsWith("Browse the Stalls")));
+    Play("wait Star Thread\nwait You have 0/2");
 }
 
 TEST_F(PossibleActions, InvitationsAndSubscriptionsOpenTheirPopups) {
-    EditActivity("GAction_DedirIrere_Alone", {{"_GAShopItems", ""},
-                                              {"_GAReward1_Type", "Stats"},
-                                              {"_GAReward1_Name", "Charm"},
-                                              {"_GAReward1_Chance", 1},
-                                              {"_GAReward1_Amount", 1}});
     AskForStat("Charm");
     Play("tap Go\nwait SubscriptionPopup\ntap CloseButton\ntap Invite\nwait Lamplighter Park");
     EXPECT_THAT(Shown("popups"), ElementsAre("PossibleActionsPopup", "InviteContactPopup"));
 }
 
 TEST_F(PossibleActions, PlayingLeadsBackToThePlaceThatAsked) {
-    AskForStat("Smarts", Park);
+    AskForStat("Courage", Park);
     Play("tap PlayAction");
     FinishActivity();
     Play("wait InsideLocationPopup\nwait Lamplighter Park");
@@ -102,10 +102,9 @@ TEST_F(PossibleActions, EarningShardsLeadsBackToTheContact) {
 }
 
 TEST_F(PossibleActions, ThePopupAboutOneStatLeavesOutTheActionThatAsks) {
-    EditActivity("GAction_Nap_Alone", {{"_GAReward1_Type", "Stats"}, {"_GAReward1_Name", "Courage"}});
     AddStatPopup();
-    EXPECT_THAT(CourageWithout("TheWatch"), ElementsAre(EndsWith("Take a Nap")));
-    EXPECT_THAT(CourageWithout("GAction_Nap_Alone"), ElementsAre(StartsWith("Main Story")));
+    EXPECT_THAT(CourageWithout("TheWatch"), ElementsAre(EndsWith("Something Sweet")));
+    EXPECT_THAT(CourageWithout("GAction_BakeryCounter_Alone"), ElementsAre(StartsWith("Main Story")));
 }
 
 } // namespace
