@@ -2,6 +2,7 @@
 
 #include "../city/CityTest.h"
 #include "characters/catalogue/ICharactersService.h"
+#include "platform/device/Files.h"
 #include "platform/scene/SceneManager.h"
 #include "ui/navigation/IScreensNavigationService.h"
 #include "world/actions/ISimActionService.h"
@@ -31,6 +32,14 @@ protected:
                 }
             }
         });
+    }
+
+    /// A template of the test's own, before the game opens.
+    void AddPopup(const std::string& id, std::string_view xml) {
+        const auto popups = Folder.Path() / "assets/UI/Popups";
+        std::filesystem::create_directories(popups);
+        WriteFileAtomically(popups / (id + ".xml"), xml);
+        Options.Host.AssetFolders.push_back(Folder.Path() / "assets");
     }
 
     void OpenPopup(const std::string& id, ScreenDataPtr data) {

@@ -38,7 +38,8 @@ TEST_F(Invitation, AnInvitedContactRestsUntilTheNextDayEvenAfterANewLogin) {
     EXPECT_EQ(Get<IEnergyService>().CurrentEnergyPoints(), 37);
     GoToPicnic();
     Play("wait Busy 1 day");
-    EXPECT_EQ(Try("tap Quenna")["ok"], false);
+    const auto quenna = *Showing<InviteContactPopupViewModel>().Contacts->begin();
+    EXPECT_FALSE(quenna->ContactCardBindable->OnCharacterPressed->CanExecute());
     EXPECT_FALSE(CanGo());
 
     Play("tap HomeWidget");

@@ -1,5 +1,4 @@
 #include "ContactsTest.h"
-#include "platform/device/Files.h"
 #include "platform/render/text/RichText.h"
 #include "world/screens/possible/PossibleActionsPopups.h"
 #include "world/screens/restrictions/RestrictionsUtils.h"
@@ -26,14 +25,6 @@ protected:
             titles.push_back(StripRichTags(card->Title.Get()));
         }
         return titles;
-    }
-
-    /// The game has no template for the popup about one stat.
-    void AddStatPopup() {
-        const auto popups = Folder.Path() / "assets/UI/Popups";
-        std::filesystem::create_directories(popups);
-        WriteFileAtomically(popups / "StatPopup.xml", "<Node><PossibleStatActionsPopupViewModel/></Node>");
-        Options.Host.AssetFolders.push_back(Folder.Path() / "assets");
     }
 
     std::vector<std::string> CourageWithout(const char* excluded) {
@@ -102,7 +93,7 @@ TEST_F(PossibleActions, EarningShardsLeadsBackToTheContact) {
 }
 
 TEST_F(PossibleActions, ThePopupAboutOneStatLeavesOutTheActionThatAsks) {
-    AddStatPopup();
+    AddPopup("StatPopup", "<Node><PossibleStatActionsPopupViewModel/></Node>");
     EXPECT_THAT(CourageWithout("TheWatch"), ElementsAre(EndsWith("Something Sweet")));
     EXPECT_THAT(CourageWithout("GAction_BakeryCounter_Alone"), ElementsAre(StartsWith("Main Story")));
 }

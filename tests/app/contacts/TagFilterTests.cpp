@@ -9,7 +9,7 @@ class TagFilter : public ContactsTest {
 protected:
     void OpenTops() {
         OpenHub();
-        Play("tap WardrobeWidget\ntap Tops");
+        Play("tap WardrobeWidget\ntap Top");
     }
 };
 
