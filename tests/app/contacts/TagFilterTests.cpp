@@ -15,9 +15,10 @@ protected:
 
 TEST_F(TagFilter, AStyleNarrowsTheWardrobeUntilItIsTakenBackAndIsNotSaved) {
     OpenTops();
-    Play("wait Striped Tee\ntap FilterClothes\ntap Cozy\ntap ApplyFilter\nabsent Striped Tee\nwait Moss Sweater");
-    Play("tap FilterClothes\ntap Cozy\ntap ApplyFilter\nwait Striped Tee\nwait All styles");
-    Play("tap FilterClothes\ntap Cozy\ntap ApplyFilter\ntap Moss Sweater\ntap SaveOutfit");
+    Play("wait Striped Tee\ntap FilterClothes\ntap Cozy\ntap ApplyFilter\ntap Top\nabsent Striped Tee\nwait Moss "
+         "Sweater");
+    Play("tap FilterClothes\ntap Cozy\ntap ApplyFilter\ntap Top\nwait Striped Tee\nwait All styles");
+    Play("tap FilterClothes\ntap Cozy\ntap ApplyFilter\ntap Top\ntap Moss Sweater\ntap SaveOutfit");
 
     LogInAgain();
     EXPECT_THAT(SavedState()["ClothesServiceUserData"].dump(), HasSubstr("MossSweater"));
