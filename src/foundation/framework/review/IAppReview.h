@@ -11,16 +11,16 @@ public:
     virtual ~IAppReviewConfig() = default;
 
     /// The milliseconds that must pass between two prompts.
-    virtual int ShowInterval() const = 0;
+    virtual std::int64_t ShowInterval() const = 0;
 };
 
 class AppReviewConfig : public Object, public IAppReviewConfig {
 public:
-    int ShowInterval() const override { return _showInterval; }
-    void SetShowInterval(int milliseconds) { _showInterval = milliseconds; }
+    std::int64_t ShowInterval() const override { return _showInterval; }
+    void SetShowInterval(std::int64_t milliseconds) { _showInterval = milliseconds; }
 
 private:
-    int _showInterval = 0;
+    std::int64_t _showInterval = 0;
 };
 
 /// Why the review prompt was not, or cannot be, shown. A result equals only its own copies, never another with the same
