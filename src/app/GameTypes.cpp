@@ -6,6 +6,7 @@
 #include "characters/CharacterTypes.h"
 #include "characters/contacts/ContactTypes.h"
 #include "characters/screens/CharacterScreenTypes.h"
+#include "characters/rewards/RewardTypes.h"
 #include "databinding/DataBindingTypes.h"
 #include "foundation/FoundationTypes.h"
 #include "hub/HubTypes.h"
@@ -26,6 +27,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterContactTypes(types);
     RegisterCharacterTypes(types);
     RegisterCharacterScreenTypes(types);
+    RegisterRewardTypes(types);
     RegisterStoryTellingTypes(types);
     RegisterBattleTypes(types);
     RegisterHubTypes(types);

@@ -10,7 +10,10 @@
 #include "characters/skills/SkillsService.h"
 #include "characters/stats/StatsDescriptionService.h"
 #include "characters/tags/TagsService.h"
+#include "foundation/framework/review/AndroidAppReview.h"
 #include "foundation/game/saving/GameUserDataService.h"
+#include "meta/review/GameAppReviewConfig.h"
+#include "meta/review/GameInAppReview.h"
 #include "platform/container/Container.h"
 #include "story/missions/MissionsServices.h"
 #include "story/missions/catalogue/MissionsDataService.h"
@@ -31,6 +34,14 @@
 #include "world/tooltips/SpecialTooltipFactory.h"
 
 namespace Duskmere {
+
+namespace {
+
+std::shared_ptr<GameInAppReview> CreateAppReview(Container& container) {
+    return container.Create<GameInAppReview>(container.Create<AndroidAppReview>());
+}
+
+} // namespace
 
 void GameServiceInstaller::InstallBindings(Container& container) {
     container.Bind<MapService>().As<IMapService>().Eager();
@@ -59,9 +70,11 @@ void GameServiceInstaller::InstallBindings(Container& container) {
     container.Bind<ActionMatchingConditionFactory>().As<IActionMatchingConditionFactory>();
     container.Bind<SubscriptionService>().As<ISubscriptionService>().Eager();
     container.Bind<BattlesConfig>().As<IBattlesConfig>().Eager();
+    container.Bind<GameAppReviewConfig>().As<IAppReviewConfig>().Eager();
     container.Bind<ActionUnlockedTrigger>().Eager();
     BindMessagePopup(container);
     container.Bind<StatsDescriptionService>().As<IStatsDescriptionService>().Eager();
+    container.BindFactory<GameInAppReview>(CreateAppReview).As<IAppReview>();
 }
 
 } // namespace Duskmere

@@ -3,6 +3,7 @@
 #include "app/boot/DMRestarter.h"
 #include "app/loading/AssetsLoaderService.h"
 #include "battle/fighters/BattleCharacterView.h"
+#include "characters/rewards/screens/RewardsViewQueuer.h"
 #include "foundation/eventbus/EventBus.h"
 #include "foundation/game/console/GameConsoleService.h"
 #include "foundation/game/saving/StateStorageService.h"
@@ -12,6 +13,7 @@
 #include "platform/container/Container.h"
 #include "platform/scene/Instantiator.h"
 #include "story/missions/ICampaignService.h"
+#include "story/missions/IContactsStoriesService.h"
 #include "story/screens/MissionQueuers.h"
 #include "ui/bottombar/DynamicBottomNavigationPanelRegister.h"
 #include "ui/hubqueue/MainHubInitialSetters.h"
@@ -52,6 +54,7 @@ void UIServiceInstaller::InstallBindings(Container& container) {
     container.Bind<EnvironmentService>().As<IEnvironmentService>();
     container.Bind<GameService>().As<IGameService>().Eager();
     container.Bind<MainHubPopupOpener>();
+    container.Bind<RewardsViewQueuer>().Eager();
     // Not with the hub's scene: what they announce happens as a story ends, while that scene is unloaded.
     container.Bind<SubscriptionExpiredPopupQueuer>().Eager();
     container.Bind<UnlockGrindingActionPopupQueuer>().Eager();

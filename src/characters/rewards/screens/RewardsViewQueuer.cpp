@@ -57,7 +57,7 @@ void RewardsViewQueuer::AddRewards(const StringId& sourceId, const std::vector<R
     }
     std::vector<RewardData>& collected = _rewardsToShow[sourceId];
     collected.insert(collected.end(), rewards.begin(), rewards.end());
-    RewardAdded.Emit();
+    RewardAdded.Raise();
 }
 
 RewardsViewQueuer::RewardScreen RewardsViewQueuer::ScreenFor(const StringId& sourceId,

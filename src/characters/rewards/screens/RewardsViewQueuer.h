@@ -2,7 +2,7 @@
 
 #include "characters/rewards/RewardsGivenEvent.h"
 #include "foundation/eventbus/IEventBus.h"
-#include "platform/container/Container.h"
+#include "platform/container/Roles.h"
 #include "platform/core/OrderedMap.h"
 #include "story/missions/MissionEvents.h"
 #include "ui/hubqueue/MainHubPopupOpener.h"

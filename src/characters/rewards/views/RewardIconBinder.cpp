@@ -45,7 +45,7 @@ void RewardIconBinder::RefreshIfChanged() {
         return;
     }
     if (_container->ChildCount() > 0) {
-        _container->GetChild(0).Destroy();
+        _container->Child(0).Destroy();
     }
     CreateIcon();
     if (_nameLabel) {
