@@ -1,0 +1,184 @@
+#include "../city/CityTest.h"
+#include "characters/catalogue/ICharactersService.h"
+#include "characters/rewards/RewardsGivenEvent.h"
+#include "foundation/eventbus/IEventBus.h"
+#include "platform/services/IStoreReview.h"
+#include "world/actions/ISimActionService.h"
+#include "world/actions/SimActionEvents.h"
+
+namespace Duskmere::Testing {
+namespace {
+
+using namespace testing;
+
+struct CountingStore final : Object, IStoreReview {
+    Task<ReviewInfo> RequestReviewInfo() override {
+        ++Requests;
+        co_return ReviewInfo{Failure, "ticket"};
+    }
+    Task<ErrorCode> LaunchReviewFlow(ReviewInfo) override { co_return std::nullopt; }
+
+    int Requests = 0;
+    ErrorCode Failure;
+};
+
+class RewardScreens : public CityTest {
+protected:
+    RewardScreens() {
+        Options.Adjust = [before = Options.Adjust, store = Store](Engine& engine) {
+            if (before) {
+                before(engine);
+            }
+            engine.Services().BindInstance(store).As<IStoreReview>();
+        };
+    }
+
+    /// As if their stories had just been played.
+    void Finish(std::initializer_list<std::string_view> actions) {
+        for (const std::string_view action : actions) {
+            Get<IEventBus>().DispatchSync(SimActionDoneEvent{{}, Get<ISimActionService>().GetActionData(action)});
+        }
+    }
+
+    void PayForNap(std::vector<RewardData> rewards) {
+        const SimActionId nap("GAction_Nap_Alone", StoryType::GRINDING);
+        Get<IEventBus>().DispatchSync(RewardsGivenEvent{{}, nap, std::move(rewards)});
+    }
+
+    void ClaimNap() {
+        PayForNap({{RewardType::RESOURCES, "Coins", 1, 5}});
+        Play("tap Claim\nabsent FullRewardListView");
+    }
+
+    std::shared_ptr<CountingStore> Store = std::make_shared<CountingStore>();
+};
+
+TEST_F(RewardScreens, AChapterFollowsItsActionAndMissionAndTakesThreePresses) {
+    CompleteMissions(1);
+    OpenHub();
+    Finish({"SpecialDelivery"});
+    Play("wait Bond with Quenna\ntap Claim\nabsent FullRewardListView");
+    Finish({"MothHunt"});
+    Play(R"(wait Task completed!
+            tap Claim
+            wait Objective completed!
+            wait Moths to a Flame
+            tap Claim
+
+            wait Chapter completed!
+            wait StoryProgress
+            absent Moon Sugar
+            tap Open rewards
+            wait Moon Sugar
+            absent StoryProgress
+            tap Claim
+            wait New chapter unlocked!
+            wait Borrowed Time
+            wait CHAPTER 2
+            tap Got it
+            absent FullRewardListView)");
+}
+
+TEST_F(RewardScreens, TheLastChapterHasNoPreviewAndLeadsToTheBook) {
+    CompleteMissions(5);
+    OpenHub();
+    Finish({"WhatVessalyKept", "LastDeparture", "SixtyMinutes"});
+    Play(R"(tap Claim
+            run 1
+            tap Claim
+            run 1
+            tap Claim
+            wait Objective completed!
+            tap Claim
+            tap Open rewards
+            tap Claim
+            wait Book Completed
+            tap Claim
+            absent FullRewardListView)");
+}
+
+TEST_F(RewardScreens, OneSourceGetsOneScreenThatNamesEveryKindOfReward) {
+    OpenHub();
+    PayForNap({});
+    Play("run 0.5");
+    EXPECT_THAT(Shown("views"), ElementsAre("MainHubView"));
+
+    PayForNap({{RewardType::RESOURCES, "Coins", 1, 1200},
+               {RewardType::STATS, "Charm", 1, 2},
+               {RewardType::CLOTHES, "KnitScarf", 1, 7}});
+    PayForNap({{RewardType::LEVEL_UP_ITEMS, "BrassCog", 1, 3, true},
+               {RewardType::SHARDS, "Bram", 1, 4},
+               {RewardType::BONDXP, "Quenna", 1, 5}});
+    Play("wait Task completed!\nrun 1");
+
+    EXPECT_THAT(Shown("views"), ElementsAre("MainHubView", "FullRewardListView"));
+    EXPECT_THAT(Shown("texts"), IsSupersetOf({"Coins", "+1,200", "Charm", "+2", "Knit Scarf", "Brass Cog", "+3",
+                                              "Bram shards", "+4", "Bond with Quenna", "+5"}));
+    EXPECT_THAT(Shown("texts"), Not(Contains("+7")));
+}
+
+TEST_F(RewardScreens, ShardsAreCountedTowardsUnlocking) {
+    OpenHub();
+    auto& characters = Get<ICharactersService>();
+    const CharacterId bram("Bram");
+    characters.AddShards(bram, 3, std::nullopt, std::nullopt);
+    PayForNap({{RewardType::SHARDS, "Bram", 1, 3}});
+    Play(Format("tap Describe\nwait ShardsDescriptionPopup\nwait 3/{0}", characters.GetShardsNeededToUnlock(bram)));
+    Play("tap CloseButton\nabsent ShardsDescriptionPopup\ntap Claim");
+}
+
+TEST_F(RewardScreens, AnItemListsTheOwnedCharactersWhoNeedItWithTheHeroineLast) {
+    OpenHub();
+    auto& characters = Get<ICharactersService>();
+    PayForNap({{RewardType::LEVEL_UP_ITEMS, "BrassCog", 1, 3}});
+    Play("tap Describe\nwait Needed to level up\nrun 0.5");
+
+    std::vector<std::string> names = Shown("texts");
+    const std::string heroine = characters.GetConfiguration(CharacterConstants::MAIN_CHARACTER_ID).Name;
+    std::erase_if(names,
+                  [&](const std::string& text) { return text != "Quenna" && text != "Bram" && text != heroine; });
+    EXPECT_THAT(names, ElementsAre("Quenna", heroine));
+}
+
+TEST_F(RewardScreens, AReviewIsAskedForOnlyAfterItsActivityAndOnceAnInterval) {
+    EditContent("config/Misc.json", [](Json& rows) {
+        for (Json& row : rows) {
+            if (row["_ParamName"] == "RatePopup_Action") {
+                row["_Value"] = "TheWatch";
+            } else if (row["_ParamName"] == "RatePopup_Interval") {
+                row["_Value"] = 30; // More milliseconds than 32 bits hold.
+            }
+        }
+    });
+    OpenHub();
+    ClaimNap();
+    EXPECT_EQ(Store->Requests, 0);
+
+    Finish({"TheWatch"});
+    Play("tap Claim\nabsent FullRewardListView");
+    EXPECT_EQ(Store->Requests, 1);
+
+    Play(Format("skip-clock {0}", 29 * 86400));
+    ClaimNap();
+    EXPECT_EQ(Store->Requests, 1);
+
+    Play(Format("skip-clock {0}", 2 * 86400));
+    ClaimNap();
+    EXPECT_EQ(Store->Requests, 2);
+}
+
+TEST_F(RewardScreens, AStoreErrorIsReportedAndTheNextScreenAsksAgain) {
+    CompleteMissions(3);
+    Store->Failure = "StoreNotFound";
+    OpenHub();
+    ClaimNap();
+    EXPECT_THAT(Errors.NotAllowed(), ElementsAre(HasSubstr("Error when requesting App Review: StoreNotFound")));
+    Errors.Allow("StoreNotFound");
+
+    Store->Failure.reset();
+    ClaimNap();
+    EXPECT_EQ(Store->Requests, 2);
+}
+
+} // namespace
+} // namespace Duskmere::Testing
