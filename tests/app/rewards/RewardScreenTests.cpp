@@ -59,7 +59,9 @@ TEST_F(RewardScreens, AChapterFollowsItsActionAndMissionAndTakesThreePresses) {
     Finish({"SpecialDelivery"});
     Play("wait Bond with Quenna\ntap Claim\nabsent FullRewardListView");
     Finish({"MothHunt"});
-    Play(R"(wait Task completed!
+    Play(R"(wait UnlockGrindingActionPopup
+            tap CloseButton
+            wait Task completed!
             tap Claim
             wait Objective completed!
             wait Moths to a Flame

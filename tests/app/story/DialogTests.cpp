@@ -80,7 +80,7 @@ TEST_F(Dialogs, AFallbackDialogServesLineAfterLineAndGoesWithItsScene) {
     Script().ExecuteBlock("Talk");
     Play("until Two.");
     EXPECT_EQ(Get<SceneManager>().FindComponents<SayDialog>(Inactive::Include).size(), 1U);
-    Play("until BottomBar\nrun 0.2");
+    Play("until FullRewardListView\nrun 0.2");
     EXPECT_FALSE(SayDialog::ActiveSayDialog);
 }
 

@@ -63,7 +63,7 @@ TEST_F(StartCombat, AWinRunsTheRestOfTheBlockAndTheContinuation) {
     Fight(Outcome::Win);
     Play("wait We won.");
     EXPECT_TRUE(Script().GetVariable<BooleanVariable>("WentOn").Get());
-    Play("until BottomBar");
+    Play("until FullRewardListView");
     EXPECT_EQ(StoriesCompleted, 1);
 }
 

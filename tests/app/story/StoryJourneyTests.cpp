@@ -10,7 +10,7 @@ using FirstScene = GameTest;
 using Stories = StoryTest;
 
 TEST_F(FirstScene, LeadsFromTheTermsToTheHubAndItsRewardIsSaved) {
-    Play("tap Accept\nuntil BottomBar");
+    Play("tap Accept\nuntil FullRewardListView");
     Close();
     const Json saved = SavedState();
     EXPECT_EQ(saved["CharacterServiceUserData"]["MainHeroine"]["m_Stats"]["Courage"]["Amount"], 4);
@@ -37,7 +37,7 @@ TEST_F(Stories, AShopRefusesWhatThePlayerCannotAffordAndSellsWhatTheyCan) {
 
     Play("tap Comet Croissant\nuntil Good hands");
     EXPECT_EQ(Held("Coins"), coins - 15);
-    Play("until BottomBar");
+    Play("until FullRewardListView");
     EXPECT_EQ(StoriesCompleted, 1);
     EXPECT_THAT(Play("state")["popups"].dump(), Not(HasSubstr("ActionShopPopup")));
 }
@@ -52,7 +52,7 @@ TEST_F(Stories, OnlyAStoryThatIsPlayedToItsEndCostsEnergy) {
     EXPECT_EQ(Held("Energy"), energy);
 
     Begin("BreadAndAnswers");
-    Play("until BottomBar");
+    Play("until FullRewardListView");
     EXPECT_EQ(Held("Energy"), energy - 3);
 }
 
