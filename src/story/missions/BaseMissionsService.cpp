@@ -33,6 +33,7 @@ Task<> BaseMissionsService::OnEvent(LoginDataEvent event) {
 }
 
 void BaseMissionsService::Dispose() {
+    _login.Reset();
     if (_logic) {
         _logic->Dispose();
     }

@@ -50,6 +50,8 @@ Task<> SimActionService::PlayHangoutSimAction(SimActionId actionId, std::optiona
 
 void SimActionService::Dispose() {
     _logic->Dispose();
+    _login.Reset();
+    _initialTrigger.Reset();
     _triggers.Reset();
 }
 

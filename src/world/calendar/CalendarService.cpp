@@ -61,6 +61,7 @@ void CalendarService::Dispose() {
     _consoleService->RemoveCheatCommand(AdvanceCommand);
     _userData.Dispose();
     _advancing.Reset();
+    _login.Reset();
 }
 
 } // namespace Duskmere

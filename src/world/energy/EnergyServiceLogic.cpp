@@ -14,13 +14,11 @@ void EnergyServiceLogic::RefreshEnergyPoints() {
     if (missing <= 0) {
         return;
     }
-    const UtcTime now = _dateProvider->GetTimestamp();
-    int earned = 0;
-    while (earned < missing && NextAddition() <= now) {
-        _data.LastEnergyAddition = NextAddition();
-        ++earned;
-    }
-    if (earned > 0) {
+    const std::chrono::seconds interval(std::max(0, _configuration.SecondsToReplenishOnePoint));
+    const auto waited = _dateProvider->GetTimestamp() - _data.LastEnergyAddition;
+    const std::int64_t intervalsPassed = interval.count() > 0 ? waited / interval : missing;
+    if (const int earned = static_cast<int>(std::clamp<std::int64_t>(intervalsPassed, 0, missing)); earned > 0) {
+        _data.LastEnergyAddition += earned * interval;
         _data.AddEnergyPoints(earned);
         _eventBus->DispatchSync(EnergyChangedEvent{});
     }

@@ -20,6 +20,7 @@ void ActionMatchingService::AddMatchingGroup(ActionMatchingGroup actionMatchingG
 
 void ActionMatchingService::Dispose() {
     _following.Reset();
+    _login.Reset();
     for (ActionMatchingGroup& group : std::views::values(_matchingGroups)) {
         group.Dispose();
     }

@@ -84,6 +84,7 @@ void SubscriptionService::SetSubscriptionsConfiguration(ResourceCost cost, int e
 
 void SubscriptionService::Dispose() {
     _counting.Reset();
+    _login.Reset();
     _userData.Dispose();
 }
 
