@@ -13,14 +13,22 @@ TEST_F(DailyLoop, AWholeMissionIsPlayedByTapping) {
             tap GoToMission
             tap PlayAction
             wait SayDialog
-            until BottomBar
+            until FullRewardListView
+            tap Claim
+            absent FullRewardListView
 
             wait Thirteen O'Clock 2/2
             tap Bakery
             wait Main Story |  Thirteen O'Clock 2/2
             tap PlayAction
             wait SayDialog
-            until BottomBar
+            until FullRewardListView
+            wait Task completed!
+            tap Claim
+            wait Objective completed!
+            absent Task completed!
+            tap Claim
+            absent FullRewardListView
 
             wait Moths to a Flame 1/2
             wait NewMission)");
@@ -45,6 +53,21 @@ TEST_F(DailyLoop, ANewlyUnlockedActivityIsAnnouncedAndLeadsToItsPlace) {
             wait Lamplighter Park
             wait PlayAction)");
     EXPECT_THAT(Shown("popups"), ElementsAre("InsideLocationPopup"));
+}
+
+TEST_F(DailyLoop, ACardLeadsToItsRewardsAndToWhatItAsksFor) {
+    CompleteMissions(2);
+    OpenHub();
+    Play(R"(tap Play
+            tap ShowRewards
+            wait FullRewardListView
+            tap Continue
+            absent FullRewardListView
+            tap GoToMission
+            tap Show me
+            wait CharacterView
+            tap TopBarBack
+            wait InsideLocationPopup)");
 }
 
 } // namespace

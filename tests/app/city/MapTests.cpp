@@ -68,7 +68,8 @@ TEST_F(CityMap, ALockedLocationSaysWhatToWear) {
             tap The Waterfront
             tap The Penumbra
             wait InsideLockedLocationPopup)");
-    EXPECT_THAT(Shown("texts"), IsSupersetOf({"Style Required:", "Glam", "Get changed"}));
+    EXPECT_THAT(Shown("texts"), IsSupersetOf({"Style Required:", "Glam"}));
+    Play("tap Get changed\nwait WardrobeView");
 }
 
 TEST_F(MissionList, ShowsOneStoryOrBothAndReturnsToTheChosenTab) {
