@@ -1,7 +1,12 @@
 #include "../city/CityTest.h"
 #include "characters/catalogue/ICharactersService.h"
 #include "characters/rewards/RewardsGivenEvent.h"
+#include "characters/rewards/views/MainRewardIconBindable.h"
+#include "databinding/contexts/DataContext.h"
 #include "foundation/eventbus/IEventBus.h"
+#include "platform/assets/AssetLibrary.h"
+#include "platform/assets/Template.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/services/IStoreReview.h"
 #include "world/actions/ISimActionService.h"
 #include "world/actions/SimActionEvents.h"
@@ -81,6 +86,36 @@ TEST_F(RewardScreens, AChapterFollowsItsActionAndMissionAndTakesThreePresses) {
             absent FullRewardListView)");
 }
 
+TEST_F(RewardScreens, AShortChapterIsPlayedAndClaimedByTappingAlone) {
+    EditContent("config/MainStory.json", [](Json& rows) {
+        // The first chapter's second mission moves to the next chapter.
+        for (const auto& [key, value] : rows[3].items()) {
+            if (key.starts_with("_Chapter")) {
+                rows[1][key] = value;
+            }
+        }
+    });
+    OpenHub();
+    Play(R"(tap GoOut
+            tap YourRoom
+            tap PlayAction
+            until Task completed!
+            tap Claim
+            tap Bakery
+            tap PlayAction
+            until Task completed!
+            tap Claim
+            wait Objective completed!
+            wait Knit Scarf
+            tap Claim
+            tap Open rewards
+            wait Rain Boots
+            tap Claim
+            wait New chapter unlocked!
+            tap Got it
+            wait BottomBar)");
+}
+
 TEST_F(RewardScreens, TheLastChapterHasNoPreviewAndLeadsToTheBook) {
     CompleteMissions(5);
     OpenHub();
@@ -117,6 +152,32 @@ TEST_F(RewardScreens, OneSourceGetsOneScreenThatNamesEveryKindOfReward) {
     EXPECT_THAT(Shown("texts"), IsSupersetOf({"Coins", "+1,200", "Charm", "+2", "Knit Scarf", "Brass Cog", "+3",
                                               "Bram shards", "+4", "Bond with Quenna", "+5"}));
     EXPECT_THAT(Shown("texts"), Not(Contains("+7")));
+}
+
+TEST_F(RewardScreens, AMainRewardFollowsItsSourceAndOpensTheListWithItsHint) {
+    OpenHub();
+    Node& hub = *Get<SceneManager>().FindNode("MainHubView");
+    Node& summary = hub.InstantiateChild(*Get<AssetLibrary>().Load<Template>("UI/Rewards/MainReward"));
+    const auto show = [&](const std::vector<RewardGroupToDisplay>& groups) {
+        const auto reward = std::make_shared<MainRewardIconBindable>(groups, true);
+        summary.GetComponent<DataContext>()->SetSource(Box(reward));
+        return reward;
+    };
+    const RewardData coins{RewardType::RESOURCES, "Coins", 1, 77};
+    const RewardData cogs{RewardType::LEVEL_UP_ITEMS, "BrassCog", 1, 33};
+
+    show({{"MON", {}}, {"TUE", {coins, cogs}}});
+    Play("wait +77\nwait More");
+    const auto reward = show({{"MON", {cogs}}}); // For a moment, the type is an item's and the name still "Coins".
+    Play("wait +33\nabsent +77\nabsent More");
+
+    reward->SetOnRewardPressed(
+        &Get<IScreensNavigationService>(),
+        FullRewardListScreenModelData::CreateSimple("Tinker", "Done!", "", "Look closely", {cogs}, false));
+    Play("tap ShowRewards\nwait YOU CAN EARN\nwait Look closely\nabsent Done!\ntap Got it\nwait +33");
+
+    show({});
+    Play("absent ShowRewards");
 }
 
 TEST_F(RewardScreens, ShardsAreCountedTowardsUnlocking) {
