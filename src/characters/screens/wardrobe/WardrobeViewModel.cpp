@@ -17,7 +17,7 @@ void WardrobeViewModel::Describe(TypeBuilder<WardrobeViewModel>& type) {
     type.Properties<&Self::CategorySelected, &Self::IsChoosingCategory, &Self::CloseButton, &Self::TagFilter,
                     &Self::CategorySelector, &Self::ClothesSelector, &Self::TargetPanel, &Self::CharacterBindable,
                     &Self::OnBackButtonPressed, &Self::OnMainBackButtonPressed, &Self::OnReadyButtonPressed,
-                    &Self::OnSaveButtonPressed, &Self::OnTrashButtonPressed>();
+                    &Self::OnSaveButtonPressed, &Self::OnTrashButtonPressed, &Self::OutfitSaved>();
     type.Inject<&Self::_screensNavigationService, &Self::_clothesService, &Self::_tagsService, &Self::_eventBus,
                 &Self::_charactersService>();
 }
@@ -99,6 +99,7 @@ void WardrobeViewModel::DisposeClothesSelector() {
 
 void WardrobeViewModel::OnSaveClicked() {
     _changesController.value().SaveClothes();
+    OutfitSaved->SetTrigger();
     const std::string accessPoint = _request->Caller.empty() ? GlobalStrings::Views::WardrobeView : _request->Caller;
     _eventBus->Dispatch(ChangedOutfitEvent{.AccessPoint = accessPoint}).Forget();
     if (_request->PopScreenOnSave) {

@@ -22,6 +22,7 @@ public:
     Property<std::shared_ptr<ClothesSelectorBindable>> ClothesSelector{this, "ClothesSelector"};
     Property<std::shared_ptr<WardrobeTargetPanel>> TargetPanel{this, "TargetPanel"};
     Property<std::shared_ptr<Duskmere::CharacterBindable>> CharacterBindable{this, "CharacterBindable"};
+    TriggerProperty OutfitSaved{this, "OutfitSaved"};
     CommandProperty OnBackButtonPressed{this, "OnBackButtonPressed", &WardrobeViewModel::OnChoosingCategory};
     CommandProperty OnMainBackButtonPressed{this, "OnMainBackButtonPressed",
                                             &WardrobeViewModel::OnMainBackButtonClicked};

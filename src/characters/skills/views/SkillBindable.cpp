@@ -27,12 +27,12 @@ void SkillBindable::Describe(TypeBuilder<SkillBindable>& type) {
     using Self = SkillBindable;
     type.Base<BindableObject>();
     type.Properties<&Self::HideName, &Self::EnableButton, &Self::Name, &Self::Description, &Self::SkillId,
-                    &Self::OnSkillPressed, &Self::IconPath>();
+                    &Self::OnSkillPressed, &Self::IconId>();
 }
 
-std::string SkillBindable::IconPath() const {
+const SkillId& SkillBindable::IconId() const {
     const auto* half = dynamic_cast<const ComboSkill*>(_skill.get());
-    return "Art/Skills/" + (half ? half->BaseSkillId : _skill->SkillId).Name();
+    return half ? half->BaseSkillId : _skill->SkillId;
 }
 
 void SkillBindable::OpenDescription() {

@@ -23,7 +23,7 @@ public:
     static void Describe(TypeBuilder<SkillBindable>& type);
 
     /// The halves of a combo share one icon.
-    std::string IconPath() const;
+    const Duskmere::SkillId& IconId() const;
 
 private:
     void OpenDescription();
