@@ -60,8 +60,9 @@ TEST_F(Wardrobe, AMissionsDressCodeFiltersThePiecesAndSavingReturnsToIt) {
     EXPECT_THAT(CategoryCounts(), ElementsAre(0, 0, 0, 1, 1, 0));
 
     // Only trying the heels on is not enough.
-    Play("tap Shoes\ntap Moon Heels\ntap LeaveWardrobe\nrun 0.5\nabsent PlayAction");
-    Play("tap MeetRequirement\ntap Shoes\ntap Moon Heels\ntap SaveOutfit\nabsent WardrobeView\nwait PlayAction");
+    Play("tap Shoes\ntap Moon Heels\ntap LeaveWardrobe\nrun 0.5\nwait Style Required:");
+    Play("tap MeetRequirement\ntap Shoes\ntap Moon Heels\ntap SaveOutfit\nabsent WardrobeView\nabsent "
+         "MeetRequirement\nwait PlayAction");
     EXPECT_THAT(outfits->Events, ElementsAre(Field(&ChangedOutfitEvent::AccessPoint, "BoroughAreaView")));
 }
 
