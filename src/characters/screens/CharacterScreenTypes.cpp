@@ -9,7 +9,6 @@
 #include "characters/screens/wardrobe/CloseWardrobeViewBackButton.h"
 #include "characters/screens/wardrobe/WardrobeViewModel.h"
 #include "characters/skills/views/SkillDescriptionPopupViewModel.h"
-#include "characters/skills/views/SkillIconBinder.h"
 #include "characters/stats/views/CharacterStatsViewModel.h"
 #include "characters/stats/views/StatBinders.h"
 #include "characters/tags/views/TagFilterListPopupViewModel.h"
@@ -29,8 +28,7 @@ void RegisterCharacterScreenTypes(TypeRegistry& types) {
               SkillDescriptionPopupViewModel, BondLevelUpPopupViewModel>();
     types.Add<GeneralCharacterTabBindable, CharacterLevelUpItemBindable, StatBindable, StatIconBindable,
               SkillBindable>();
-    types
-        .Add<StatIconBinder, StatDescriptionBinder, StatRichTextSpriteBinder, LevelUpItemIconBinder, SkillIconBinder>();
+    types.Add<StatIconBinder, StatDescriptionBinder, StatRichTextSpriteBinder, LevelUpItemIconBinder>();
 }
 
 } // namespace Duskmere

@@ -50,7 +50,8 @@ TEST_F(CharacterSheet, ShardsEarnedAtTheBakeryUnlockBram) {
     Play(R"(tap FindShards
             tap PlayAction
             wait SayDialog
-            until TopBar
+            until FullRewardListView
+            tap Continue
             wait 15/15
             tap UnlockContact
             tap ClaimContact
@@ -124,8 +125,17 @@ TEST_F(CharacterSheet, ARequestedTabHoldsForAStrangerAndTheBondTabChangesNothing
 TEST_F(CharacterSheet, AContactsPowersIncludeHerComboAndExplainThemselves) {
     OpenView("CharacterView", Request(Quenna, TabSelected::Powers));
     ASSERT_EQ(Tab().Skills->Count(), 3);
-    EXPECT_EQ((*Tab().Skills)[2]->IconId(), SkillId("RushHour"));
+    EXPECT_EQ((*Tab().Skills)[2]->SkillId.Get(), SkillId("RushHour0"));
     Play("tap Scorch\nwait SkillDescriptionPopup");
+}
+
+TEST_F(CharacterSheet, EveryContactsPowersShowWithoutAFault) {
+    OpenHub();
+    for (const CharacterId& contact : Characters().GetAllContactIds()) {
+        OpenView("CharacterView", Request(contact, TabSelected::Powers));
+        EXPECT_GT(Tab().Skills->Count(), 0) << contact;
+        Play("tap TopBarBack");
+    }
 }
 
 TEST_F(CharacterSheet, ABondPastItsTableShowsAFullBar) {

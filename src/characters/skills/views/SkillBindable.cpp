@@ -27,12 +27,7 @@ void SkillBindable::Describe(TypeBuilder<SkillBindable>& type) {
     using Self = SkillBindable;
     type.Base<BindableObject>();
     type.Properties<&Self::HideName, &Self::EnableButton, &Self::Name, &Self::Description, &Self::SkillId,
-                    &Self::OnSkillPressed, &Self::IconId>();
-}
-
-const SkillId& SkillBindable::IconId() const {
-    const auto* half = dynamic_cast<const ComboSkill*>(_skill.get());
-    return half ? half->BaseSkillId : _skill->SkillId;
+                    &Self::OnSkillPressed>();
 }
 
 void SkillBindable::OpenDescription() {

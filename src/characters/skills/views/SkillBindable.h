@@ -22,9 +22,6 @@ public:
     SkillBindable(std::shared_ptr<ISkill> skill, Handle<IScreensNavigationService> navigation);
     static void Describe(TypeBuilder<SkillBindable>& type);
 
-    /// The halves of a combo share one icon.
-    const Duskmere::SkillId& IconId() const;
-
 private:
     void OpenDescription();
 
