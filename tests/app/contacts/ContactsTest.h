@@ -57,8 +57,8 @@ protected:
     ICharactersService& Characters() { return Get<ICharactersService>(); }
     Handle<const SimActionData> Action(std::string_view name) { return Get<ISimActionService>().GetActionData(name); }
 
-    /// Reads the story to its end.
-    void FinishActivity() { Play("wait SayDialog\nuntil TopBar"); }
+    /// Reads the story to its end, and claims what it paid.
+    void FinishActivity() { Play("wait SayDialog\nuntil FullRewardListView\ntap Continue\nabsent FullRewardListView"); }
     void Sleep() { Play("tap Sleep\ntap GoToSleep\nabsent GoToSleepPopup"); }
     void LogInAgain() {
         Close();
