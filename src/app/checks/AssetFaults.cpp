@@ -2,6 +2,7 @@
 
 #include "app/checks/CharacterChecks.h"
 #include "app/checks/ContentCheck.h"
+#include "app/checks/StoryChecks.h"
 #include "app/host/Game.h"
 
 namespace Duskmere {
@@ -15,6 +16,7 @@ std::vector<std::string> FindAssetFaults(Game& game, const HostOptions& options)
     const ContentCheck content(assets, options.Content);
     CheckCharacterAssets(content);
     CheckClothesAssets(content);
+    CheckStoryScripts(content);
     return assets.Faults();
 }
 

@@ -18,7 +18,7 @@ namespace Duskmere {
 /// Stands in for the story scene: a story "plays" until the test ends it.
 class UnseenStories final : public Object, public ISimActionScenes {
 public:
-    bool CanLoadScript(const std::string&) override { return true; }
+    bool CanLoadScript(const std::string&) override { return HasScripts; }
 
     Task<> LoadStoryScene(Handle<const MissionData>, Handle<const SimActionData>,
                           std::function<void(bool aborted)> onPlayEnd) override {
@@ -33,6 +33,7 @@ public:
 
     std::function<void(bool aborted)> End;
     int ReturnsToTheHub = 0;
+    bool HasScripts = true;
 };
 
 /// The game's rules as the game wires them, on its own content, without screens.

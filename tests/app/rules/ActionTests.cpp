@@ -1,0 +1,90 @@
+#include "RulesTest.h"
+#include "foundation/game/restrictions/IRestrictionFactory.h"
+#include "world/map/IMapService.h"
+#include "world/tooltips/ISpecialTooltipFactory.h"
+
+namespace Duskmere {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+using Actions = RulesTest;
+
+TEST_F(Actions, AHangoutRunsItsCallbackOnlyAfterACompletedStory) {
+    StartSession();
+    int hangouts = 0;
+    for (const bool aborted : {true, false}) {
+        Get<ISimActionService>()
+            .PlayHangoutSimAction(Action("GAction_Picnic_Invite")->ActionId, std::nullopt, CharacterId("Quenna"),
+                                  ISimActionService::OwnEnergyCost, [&] { ++hangouts; })
+            .Result();
+        EXPECT_EQ(hangouts, 0);
+        Stories->End(aborted);
+    }
+    EXPECT_EQ(hangouts, 1);
+    EXPECT_EQ(Held("Energy"), 37);
+}
+
+TEST_F(Actions, ATriggeredActionCostsWhatWasAskedAndKeepsAViewThatIsAlreadyChosen) {
+    StartSession();
+    Bus->DispatchSync(TriggerSimActionEvent{.SimActionId = Action("BreadAndAnswers")->ActionId, .EnergyCost = 1});
+    Get<MainHubInitialViewSetter>().SetNextView("ContactListView");
+    Stories->End(false);
+
+    EXPECT_EQ(Held("Energy"), 39);
+    EXPECT_EQ(Get<MainHubInitialViewSetter>().NextView().Id, "ContactListView");
+}
+
+TEST_F(Actions, OneWithoutAScriptIsRefusedBeforeTheHubIsLeft) {
+    StartSession();
+    Stories->HasScripts = false;
+
+    EXPECT_THAT([&] { Begin("TheWatch"); }, ThrowsMessage<Error>("Could not find the Flowchart!"));
+    EXPECT_FALSE(Stories->End);
+}
+
+TEST_F(Actions, ARestrictionHoldsFromItsThresholdOnAndAnUnknownOneAlways) {
+    StartSession();
+    IRestrictionFactory& factory = Get<IRestrictionFactory>();
+    const std::tuple<const char*, const char*, int, bool> cases[] = {
+        {"Stats", "Smarts", 3, true},     {"Stats", "Smarts", 4, false},         {"ClothesTag", "Casual", 99, true},
+        {"ClothesTag", "Glam", 0, false}, {"CharacterLevel", "Quenna", 1, true}, {"CharacterLevel", "Ilo", 1, false},
+        {"BondLevel", "Quenna", 1, true}, {"BondLevel", "Quenna", 2, false},     {"stats", "Smarts", 99, true},
+    };
+    for (const auto& [type, value, amount, holds] : cases) {
+        EXPECT_EQ(factory.GetRestriction(type, value, amount)->IsFulfilled(), holds) << type << ' ' << value;
+    }
+    EXPECT_FALSE(factory.GetUniqueActionCompletedRestriction(Action("GAction_Nap_Alone")->ActionId)->IsFulfilled());
+    EXPECT_THAT(Logs.TakeErrors(),
+                ElementsAre("Restriction type stats is not supported", "GAction_Nap_Alone isn't a uniqueAction"));
+}
+
+TEST_F(Actions, ATooltipTakesAtMostOnePlaceholder) {
+    StartSession();
+    const auto tooltip = [&](const char* text) {
+        return Get<ISpecialTooltipFactory>().GetSpecialTooltip(Action("GAction_BakeryCounter_Alone"), text);
+    };
+    EXPECT_EQ(tooltip("Fresh daily")->GetSpecialTooltip(), "Fresh daily");
+    EXPECT_THAT([&] { tooltip("{SpecialShopItem} {SpecialShopItem}"); },
+                ThrowsMessage<NotSupportedError>(HasSubstr("more than one parameter")));
+    EXPECT_THAT([&] { tooltip("{{SpecialShopItem}}"); }, ThrowsMessage<ArgumentError>(HasSubstr("mismatch")));
+}
+
+TEST_F(Actions, TwoBoroughsThatNameOneAreaShareAllOfItsLocations) {
+    Config["New York"].back()["_Area_ID"] = "Borough1_Area 1";
+    StartSession();
+    const IMapService& map = Get<IMapService>();
+
+    for (const char* borough : {"Borough1", "Borough2"}) {
+        EXPECT_EQ(map.GetBorough(StringId(borough))->GetArea(StringId("Borough1_Area 1"))->Locations.size(), 4);
+    }
+    EXPECT_THAT(map.GetLocation(LocationId("Borough1_Area1_Park"))->GrindingActions,
+                ElementsAre(StringId("GAction_CourierRun_Alone"), StringId("GAction_Picnic_Invite")));
+    EXPECT_FALSE(map.GetLocation(LocationId("Atlantis")));
+}
+
+} // namespace
+
+} // namespace Duskmere
