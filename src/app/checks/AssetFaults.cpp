@@ -1,5 +1,6 @@
 #include "app/checks/AssetFaults.h"
 
+#include "app/checks/BattleChecks.h"
 #include "app/checks/CharacterChecks.h"
 #include "app/checks/ContentCheck.h"
 #include "app/checks/StoryChecks.h"
@@ -17,6 +18,7 @@ std::vector<std::string> FindAssetFaults(Game& game, const HostOptions& options)
     CheckCharacterAssets(content);
     CheckClothesAssets(content);
     CheckStoryScripts(content);
+    CheckBattleAssets(content);
     return assets.Faults();
 }
 

@@ -70,7 +70,7 @@ Task<> BattleCharacterView::ShowSkill(Handle<IBattleSkill> skill, BattleCharacte
     if (_isDown) {
         co_return;
     }
-    Log::Info(Format("Using skill {0} by {1}", skill->ToString(), CharacterId));
+    Log::Debug(Format("Using skill {0} by {1}", skill->ToString(), CharacterId));
     _playingSkill = true;
     const ComboSkill* comboHalf = skill->AsComboHalf();
     TriggerAnimation((comboHalf ? comboHalf->BaseSkillId : skill->SkillId()).Name());
@@ -227,7 +227,7 @@ Handle<MainBattleCharacter> BattleCharacterView::MainCharacter() const {
 }
 
 void BattleCharacterView::TriggerAnimation(const std::string& triggerName) {
-    Log::Info(Format("Triggering animation {0} for {1}", triggerName, CharacterId));
+    Log::Debug(Format("Triggering animation {0} for {1}", triggerName, CharacterId));
     _animator->SetTrigger(triggerName);
 }
 

@@ -13,6 +13,9 @@ namespace Duskmere {
 
 namespace {
 
+/// The scene goes as soon as the battle is over, which would cut off the fall that decided it.
+constexpr float LastFallSeconds = 1.4F;
+
 std::optional<BuildUpConfig> GetBuildUpConfig(const BattleSkills& characterSkills) {
     for (const Handle<IBattleSkill>& skill : characterSkills) {
         if (const auto buildUpSkill = skill.As<BuildUpBattleSkill>()) {
@@ -81,6 +84,9 @@ Task<> BattleViewController::OnEvent(BattleActionAppliedEvent event) {
         view->SetCharacterDead();
         co_await Announce(event.Target.As<MainBattleCharacter>() ? BattleStage::BattleMCDied
                                                                  : BattleStage::BattleUnitKilled);
+        if (_battleController->IsBattleOver()) {
+            co_await DelaySeconds(LastFallSeconds);
+        }
     }
 }
 

@@ -1,0 +1,173 @@
+#include "app/battle/BattleTest.h"
+
+#include <gmock/gmock.h>
+
+namespace Duskmere::Testing {
+namespace {
+
+using enum BattleStage;
+using testing::ElementsAre;
+
+class BattleJourney : public BattleTest {
+protected:
+    BattleJourney() { SkipTheTalk(); }
+
+    void ExpectNothingSpent() {
+        EXPECT_EQ(Held("Energy"), EnergyBefore);
+        EXPECT_EQ(StoriesCompleted, 0);
+    }
+};
+
+TEST_F(BattleTest, AWinResumesTheStory) {
+    MeetTheMoths();
+    Fight({"Quenna"});
+    Play("until The moths burst like pillows\nuntil Mrs. Oolo\nuntil TopBar");
+    EXPECT_EQ(Witness->Count(BattleUnitKilled), 2);
+    EXPECT_EQ(StoriesCompleted, 1);
+}
+
+TEST_F(BattleJourney, ALossCostsNoEnergyAndOpensTheContacts) {
+    SetStat("MainHeroine", "Health", 1);
+    MeetTheMoths();
+    Fight({});
+    Play("until Defeated\ntap CloseBattle\nwait ContactListView");
+    EXPECT_EQ(Witness->Count(BattleMCDied), 1);
+    ExpectNothingSpent();
+}
+
+TEST_F(BattleJourney, LeavingInTheMiddleOfACastEndsTheStory) {
+    MeetTheMoths();
+    Fight({"Quenna"});
+    Play(R"(tap Chime
+            run 0.4
+            tap LeaveBattle
+            wait You slipped away
+            tap CloseBattle
+            wait BottomBar
+            run 5)");
+    ExpectNothingSpent();
+}
+
+TEST_F(BattleJourney, CancellingTheSelectionEndsTheStory) {
+    MeetTheMoths();
+    Play("tap ChooseTeam\ntap TopBarBack\nwait ChooseTeam\ntap TopBarBack\nwait BottomBar\nabsent "
+         "CharacterSelectionView");
+    EXPECT_TRUE(Witness->Team.empty());
+    ExpectNothingSpent();
+}
+
+TEST_F(BattleJourney, ContactsMoveBetweenTheListAndTheTeam) {
+    OpenHub();
+    Get<ICharactersService>().UnlockCharacter(CharacterId("Bram"));
+    MeetTheMoths();
+    Play(R"(tap ChooseTeam
+            tap AddFighter
+            tap Quenna
+            tap Quenna
+            tap Bram
+            absent Quenna
+            tap AddFighter
+            tap Quenna
+            tap AddFighter
+            wait Nobody else can come yet
+            tap RemoveFighter
+            absent Bram
+            tap ConfirmTeam
+            tap TopBarBack
+            tap ConfirmTeam
+            tap Fight
+            wait Skill1)");
+    EXPECT_THAT(Witness->Team, ElementsAre("MainHeroine", "Quenna"));
+}
+
+TEST_F(BattleJourney, AFullBarOffersTheComboWhichEmptiesItAndRalliesQuenna) {
+    SetStat("MainHeroine", "Attack", 1);
+    SetStat("Quenna", "Attack", 5);
+    MeetTheMoths();
+    Fight({"Quenna"});
+    Play("until Rush Hour");
+    EXPECT_EQ(Bars(1).BuildFill.Get(), 1);
+    EXPECT_EQ(Get<SceneManager>().FindNode("Skill3")->Find("Icon")->ChildCount(), 1);
+
+    Play("tap Rush Hour");
+    Witness->Stages.clear();
+    FightUntil(BattleSkillHitEnemy);
+    EXPECT_EQ(Witness->Count(BattleSkillHitAlly), 1);
+    EXPECT_EQ(Bars(1).CurrentBuildBar.Get(), 0);
+    const auto isRally = [](const auto& icon) { return icon->EffectType.Get() == EffectType::AttackBuff; };
+    EXPECT_EQ(std::ranges::count_if(*Bars(1).ActiveStatusEffects, isRally), 1);
+
+    Play("wait Skill1");
+    EXPECT_EQ(std::ranges::count_if(*Bars(1).ActiveStatusEffects, isRally), 0);
+}
+
+TEST_F(BattleJourney, TheFallenHeroineCountsHerTurnsAndComesBack) {
+    SetStat("MainHeroine", "Health", 1);
+    SetStat("MainHeroine", "Attack", 1);
+    SetStat("Quenna", "Health", 5000);
+    SetStat("Quenna", "Attack", 1);
+    MeetTheMoths();
+    Fight({"Quenna"});
+    EXPECT_FALSE(Bars(0).ShowBuildupBar.Get());
+
+    FightUntil(BattleMCDied);
+    EXPECT_EQ(Bars(0).CurrentHealth.Get(), 0);
+    EXPECT_TRUE(Bars(0).IsMCOnCooldown.Get());
+    EXPECT_EQ(Bars(0).CooldownText.Get(), "0/2");
+
+    FightUntil(BattleMCRevived);
+    EXPECT_EQ(Bars(0).CooldownText.Get(), "2/2");
+    EXPECT_GT(Bars(0).CurrentHealth.Get(), 0);
+    EXPECT_FALSE(Bars(0).ShowBuildupBar.Get());
+    Play("wait Skill1");
+}
+
+TEST_F(BattleJourney, APauseHoldsTheFeedingOfTheBarsUntilItIsLifted) {
+    OpenHub();
+    Get<ICharactersService>().UnlockCharacter(CharacterId("Bram"));
+    MeetTheMoths();
+    Fight({"Quenna", "Bram"});
+    Witness->PauseAt = BattleStartedBuildUp;
+    FightUntil(BattleStartedBuildUp);
+    Play("run 3");
+    EXPECT_EQ(Witness->Count(BattleStartedBuildUp), 1);
+
+    Witness->PauseAt.reset();
+    Get<IEventBus>().DispatchSync(BattleResumeEvent{});
+    FightUntil(BattleEndedBuildUp);
+    EXPECT_EQ(Witness->Count(BattleStartedBuildUp), 2);
+}
+
+TEST_F(BattleJourney, TenBattlesInARowLeaveNothingBehind) {
+    ReplaceAsset("Narrative/Missions/Bellringer/Chapter1/MothsToAFlame/MothHunt", R"(<Flowchart>
+        <Block name="Start"><StartCombat continuationBlock="Won"/></Block>
+        <Block name="Won"><Say character="Quenna">We won.</Say><Call targetBlock="Start"/></Block></Flowchart>)");
+    MeetTheMoths();
+    const auto objectsAfterABattle = [this] {
+        Fight({"Quenna"});
+        return Play("until We won.\nuntil ChooseTeam\nrun 2\nstats")["objects"].get<int>();
+    };
+    const int afterTheFirst = objectsAfterABattle();
+    for (int battle = 1; battle < 10; ++battle) {
+        objectsAfterABattle();
+    }
+    // A single object kept from each battle would make ten.
+    EXPECT_NEAR(objectsAfterABattle(), afterTheFirst, 2);
+}
+
+TEST_F(BattleJourney, BattlesThatAreLeftLeaveNothingBehind) {
+    const auto objectsAfterLeaving = [this](const char* moment) {
+        MeetTheMoths();
+        Fight({"Quenna"});
+        Play(Format("tap Chime\nrun {0}\ntap LeaveBattle\ntap CloseBattle\nwait BottomBar\nrun 1", moment));
+        Play("tap TopBarBack\nwait MainHubView");
+        return Play("run 3\nstats")["objects"];
+    };
+    const Json afterTheFirst = objectsAfterLeaving("0");
+    for (const char* moment : {"0.5", "1.2", "4.2"}) {
+        EXPECT_EQ(objectsAfterLeaving(moment), afterTheFirst) << moment;
+    }
+}
+
+} // namespace
+} // namespace Duskmere::Testing
