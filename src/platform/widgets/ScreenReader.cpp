@@ -6,6 +6,7 @@
 #include "platform/input/TouchArea.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/RectTransform.h"
+#include "platform/widgets/WorldCanvas.h"
 #include "platform/widgets/controls/Selectable.h"
 #include "platform/widgets/graphics/Label.h"
 
@@ -51,6 +52,13 @@ std::vector<Sighting> Look(const std::vector<TouchSurface>& surfaces) {
         if (const auto* canvas = dynamic_cast<Canvas*>(surface.Touchable)) {
             RectTransform::Of(canvas->GetNode()).UpdateLayout();
             LookAt(canvas->GetNode(), canvas->View(), screen, 1, sightings);
+        } else if (const auto* plate = dynamic_cast<WorldCanvas*>(surface.Touchable)) {
+            for (const auto& child : plate->GetNode().Children()) {
+                if (const RectTransform* rect = RectTransform::ActiveOn(*child)) {
+                    rect->UpdateLayout();
+                    LookAt(*child, surface.View, screen, 1, sightings);
+                }
+            }
         } else if (const auto* area = dynamic_cast<TouchArea*>(surface.Touchable)) {
             const Rect pixels = ScreenBoundsOf(area->Area(), area->GetNode(), surface.View).Intersection(screen);
             if (Node* receiver = Press::ReceiverOf(&area->GetNode()); !pixels.IsEmpty()) {

@@ -21,7 +21,7 @@ protected:
 TEST_F(BattleTest, AWinResumesTheStory) {
     MeetTheMoths();
     Fight({"Quenna"});
-    Play("until The moths burst like pillows\nuntil Mrs. Oolo\nuntil TopBar");
+    Play("until The moths burst like pillows\nuntil Mrs. Oolo\nuntil FullRewardListView");
     EXPECT_EQ(Witness->Count(BattleUnitKilled), 2);
     EXPECT_EQ(StoriesCompleted, 1);
 }
@@ -160,7 +160,7 @@ TEST_F(BattleJourney, BattlesThatAreLeftLeaveNothingBehind) {
         MeetTheMoths();
         Fight({"Quenna"});
         Play(Format("tap Chime\nrun {0}\ntap LeaveBattle\ntap CloseBattle\nwait BottomBar\nrun 1", moment));
-        Play("tap TopBarBack\nwait MainHubView");
+        Play("tap HomeWidget\nwait MainHubView");
         return Play("run 3\nstats")["objects"];
     };
     const Json afterTheFirst = objectsAfterLeaving("0");
