@@ -2,8 +2,12 @@
 
 #include "foundation/game/utils/GlobalStrings.h"
 #include "platform/reflection/TypeBuilder.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
 #include "ui/navigation/IScreensNavigationService.h"
 #include "world/energy/IEnergyService.h"
+#include "world/screens/actions/ActivityMessagePopups.h"
 
 namespace Duskmere {
 
@@ -34,6 +38,10 @@ void EnergyWidgetViewModel::Refresh() {
 }
 
 void EnergyWidgetViewModel::OpenEnergyPopup() {
+    // The bar lies above the popups, so it can still be tapped while this one is open.
+    if (GetNode().GetScene()->Manager().FindComponent<NotEnoughEnergyPopupViewModel>()) {
+        return;
+    }
     _navigationService->PushPopup(GlobalStrings::Popups::NotEnoughEnergyPopup, true, ScreenEnterAnimationType::None);
 }
 

@@ -150,6 +150,12 @@ TEST_F(ActionCards, RestrictionsArePutIntoWords) {
     EXPECT_EQ(text(nullptr, Name), "");
 }
 
+TEST_F(ActionCards, TappingTheEnergyAgainOpensNoSecondPopup) {
+    OpenHub();
+    Play("tap EnergyWidget\ntap EnergyWidget\nrun 0.5");
+    EXPECT_THAT(Shown("popups"), ElementsAre("NotEnoughEnergyPopup"));
+}
+
 TEST(EnergyPopup, CountsMinutesOnlyAboveSixtySeconds) {
     EXPECT_EQ(NotEnoughEnergyPopupViewModel::FormatRestoreTime(60), "60 seconds");
     EXPECT_EQ(NotEnoughEnergyPopupViewModel::FormatRestoreTime(61), "1 minutes 1 seconds");
