@@ -53,6 +53,12 @@ TEST_F(DailyLoop, ANewlyUnlockedActivityIsAnnouncedAndLeadsToItsPlace) {
             wait Lamplighter Park
             wait PlayAction)");
     EXPECT_THAT(Shown("popups"), ElementsAre("InsideLocationPopup"));
+
+    // The story's own rewards wait beneath.
+    Play(R"(tap CloseButton
+            tap Claim
+            absent FullRewardListView
+            wait BottomBar)");
 }
 
 TEST_F(DailyLoop, ACardLeadsToItsRewardsAndToWhatItAsksFor) {

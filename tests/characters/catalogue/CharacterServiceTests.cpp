@@ -2,6 +2,7 @@
 #include "characters/catalogue/CharacterEvents.h"
 #include "characters/catalogue/CharacterService.h"
 #include "characters/inventory/InventoryEvents.h"
+#include "support/foundation/CommandKeepingConsole.h"
 
 namespace Duskmere::Testing {
 namespace {
@@ -114,19 +115,6 @@ TEST_F(CharacterServiceTest, OwnedContactsRestOneDayAtATime) {
     EXPECT_THAT(restAfter(DayOfTheWeek::TUESDAY, DayOfTheWeek::WEDNESDAY), ElementsAre(2, 0, 2));
     EXPECT_THAT(restAfter(DayOfTheWeek::WEDNESDAY, DayOfTheWeek::THURSDAY), ElementsAre(2, 0, 2));
 }
-
-class CommandKeepingConsole final : public Object, public IGameConsoleService {
-public:
-    std::map<std::string, CheatCommand> Commands;
-
-    void AddCheatCommand(const std::string& name, CheatCommand command, const std::string&,
-                         const std::string&) override {
-        Commands[name] = std::move(command);
-    }
-    void RemoveCheatCommand(const std::string& name) override { Commands.erase(name); }
-    void ExecuteCheatCommand(const std::string&) override {}
-    std::vector<CheatCommandData> CheatCommandsData() const override { return {}; }
-};
 
 TEST_F(CharacterServiceTest, TheCheatGivesALockedContactExactlyTheShardsItNeeds) {
     const auto console = std::make_shared<CommandKeepingConsole>();
