@@ -13,6 +13,13 @@
 namespace Platform {
 namespace {
 
+/// The X and OpenGL libraries never free what they set up. While one of these lives, the leak check overlooks that.
+struct [[maybe_unused]] ForeignLeaks {
+#if __has_feature(address_sanitizer)
+    __lsan::ScopedDisabler Disabler;
+#endif
+};
+
 constexpr glm::ivec2 Size{360, 640};
 
 /// An X server of the test's own, exactly as big as the window.
@@ -47,8 +54,7 @@ public:
 
 private:
     pid_t _server = 0;
-    /// The X and OpenGL libraries never free what they set up.
-    __lsan::ScopedDisabler _foreignLeaks;
+    ForeignLeaks _foreignLeaks;
 };
 
 template <class Event>
@@ -90,7 +96,7 @@ void DrawOneOfEverything(DrawingBench& bench) {
 }
 
 TEST(Window, SaysSoWhenThereIsNoDisplay) {
-    const __lsan::ScopedDisabler foreignLeaks;
+    const ForeignLeaks foreignLeaks;
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     EXPECT_THAT([] { WindowDisplay("Test"); }, testing::ThrowsMessage<IoError>(testing::HasSubstr("no display")));
 }
