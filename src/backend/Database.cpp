@@ -12,7 +12,8 @@ constexpr int BusyTimeoutMs = 5000;
 
 } // namespace
 
-Database::Database(const std::filesystem::path& file, const char* schema) : _connection(nullptr, sqlite3_close) {
+Database::Database(const std::filesystem::path& file, const char* schema)
+    : _file(file), _connection(nullptr, sqlite3_close) {
     sqlite3* connection = nullptr;
     const int status = sqlite3_open(file.c_str(), &connection);
     _connection.reset(connection);
@@ -53,7 +54,8 @@ void Database::InTransaction(const std::function<void()>& work) {
 
 void Database::Check(int status) const {
     if (status != SQLITE_OK && status != SQLITE_DONE) {
-        throw Platform::IoError(fmt::format("The backend's database failed: {}", sqlite3_errmsg(_connection.get())));
+        throw Platform::IoError(
+            fmt::format("The backend's database failed: {} ({})", sqlite3_errmsg(_connection.get()), _file.string()));
     }
 }
 

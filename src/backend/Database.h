@@ -29,6 +29,7 @@ public:
 private:
     void Check(int status) const;
 
+    std::filesystem::path _file;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
 };
 

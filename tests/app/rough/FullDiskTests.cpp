@@ -1,0 +1,92 @@
+#include "RoughTest.h"
+#include "platform/device/Files.h"
+
+#include <sys/resource.h>
+
+#include <csignal>
+
+namespace Duskmere::Testing {
+namespace {
+
+using namespace Platform;
+using namespace testing;
+
+/// While the token is held, no file can be written past that size. Unlike permissions, this binds root too.
+Subscription LimitFilesTo(rlim_t bytes) {
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limited{bytes, usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limited);
+    return Subscription([=] {
+        setrlimit(RLIMIT_FSIZE, &usual);
+        std::signal(SIGXFSZ, usualHandler);
+    });
+}
+
+class FullDisk : public RoughTest {
+protected:
+    FullDisk() {
+        SkipTerms();
+        for (const char* expected : {"Could not write", "database failed", "trying to log in", "Login error (500)"}) {
+            Errors.Allow(expected);
+        }
+    }
+
+    /// What kept the game from opening, if anything did.
+    std::optional<std::string> OpenWithRoomFor(rlim_t bytes) {
+        const Subscription full = LimitFilesTo(bytes);
+        try {
+            Play("run 1.5");
+            Close();
+            return std::nullopt;
+        } catch (const IoError& error) {
+            return error.what();
+        }
+    }
+};
+
+TEST_F(FullDisk, AProfileThatCannotBeMadeIsNamedInTheError) {
+    WriteFileAtomically(Folder / "file", "");
+    Options.Host.Profile = Folder / "file/profile";
+    EXPECT_THAT([&] { OpenGame(); }, ThrowsMessage<IoError>(HasSubstr(Options.Host.Profile->string())));
+}
+
+TEST_F(FullDisk, AStartWithoutRoomSaysWhereAndDamagesNothing) {
+    PlayRounds(2, [&](int round, IRandom& random) {
+        Options.Host.Profile = Folder / Format("profile-{0}", round);
+        const auto startWithoutRoom = [&] {
+            const auto error = OpenWithRoomFor(random.NextInt(0, 1 << random.NextInt(8, 18)));
+            EXPECT_THAT(error, AnyOf(Eq(std::nullopt), Optional(HasSubstr(Options.Host.Profile->string()))));
+        };
+        startWithoutRoom();
+        OpenHub();
+        Close();
+        const std::string identity = ReadFile(*Options.Host.Profile / "credentials.json");
+
+        startWithoutRoom();
+        EXPECT_EQ(SavedState()["GameUserDataService"], Json::array({true}));
+        OpenHub();
+        Close();
+        EXPECT_EQ(ReadFile(*Options.Host.Profile / "credentials.json"), identity);
+    });
+}
+
+TEST_F(FullDisk, ASaveThatFindsNoRoomIsReportedAndMadeOnceThereIsSome) {
+    OpenHub();
+    Close();
+    const Json before = SavedState();
+    OpenHub();
+    const Driving::LoggedErrors reported;
+    {
+        const Subscription full = LimitFilesTo(0);
+        Play("tap GoOut\ntap YourRoom\ntap PlayAction\nuntil FullRewardListView\ntap Claim\nrun 7");
+    }
+    EXPECT_THAT(reported.NotAllowed(), Contains(HasSubstr("could not answer /sync")));
+    Close();
+    EXPECT_NE(SavedState()["MissionsUserDataService"], before["MissionsUserDataService"]);
+    OpenHub();
+}
+
+} // namespace
+} // namespace Duskmere::Testing
