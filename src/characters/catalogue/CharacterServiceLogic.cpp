@@ -3,6 +3,7 @@
 #include "characters/catalogue/CharacterEvents.h"
 #include "characters/inventory/InventoryEvents.h"
 #include "characters/stats/Hundredths.h"
+#include "platform/core/Saturating.h"
 
 namespace Duskmere {
 namespace {
@@ -41,7 +42,7 @@ void CharacterServiceLogic::LevelUpCharacter(const CharacterId& id) {
 
 void CharacterServiceLogic::AddShards(const CharacterId& id, int shardsAmount, const std::optional<std::string>& source,
                                       const std::optional<StringId>& sourceId) {
-    RecordOf(id).ShardsAmount += shardsAmount;
+    RecordOf(id).ShardsAmount = SaturatingAdd(RecordOf(id).ShardsAmount, shardsAmount);
     // Shards can also be taken away, but a reward can only carry a gain.
     if (shardsAmount > 0) {
         _eventBus->DispatchSync(ItemEarnedEvent{.Item = ResourceReward(id.Name(), shardsAmount),
@@ -56,7 +57,7 @@ void CharacterServiceLogic::AddBondXp(const CharacterId& id, int bondXpAmount) {
         throw ArgumentError(
             fmt::format("It is not possible to add bondXp to a character that isn't owned (Character name: {}).", id));
     }
-    RecordOf(id).BondXp += bondXpAmount;
+    RecordOf(id).BondXp = SaturatingAdd(RecordOf(id).BondXp, bondXpAmount);
 }
 
 bool CharacterServiceLogic::CanBondLevelUp(const CharacterId& id) {
@@ -126,8 +127,8 @@ int CharacterServiceLogic::GetScaledCombatStat(const CharacterId& id, int level,
 }
 
 int CharacterServiceLogic::GetMaxLevel(const CharacterId& id) {
-    const int rank = GetRank(id);
-    return (rank + rank / RanksPerBonusRank) * LevelsPerRank;
+    const std::int64_t rank = GetRank(id);
+    return SaturateToInt((rank + rank / RanksPerBonusRank) * LevelsPerRank);
 }
 
 int CharacterServiceLogic::GetShardsNeededToUnlock(const CharacterId& id) const {
@@ -154,7 +155,7 @@ Task<> CharacterServiceLogic::OnEvent(CalendarChangeNotificationEvent event) {
 void CharacterServiceLogic::ReduceHangoutCooldown(const CharacterId& id, int days) {
     CharacterUserData& record = RecordOf(id);
     if (record.IsOwned()) {
-        record.HangoutCooldown = std::max(record.HangoutCooldown - days, 0);
+        record.HangoutCooldown = std::max(record.HangoutCooldown, days) - days;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/game/ids/CharacterIds.h"
+#include "platform/core/Saturating.h"
 
 namespace Duskmere {
 
@@ -8,7 +9,7 @@ namespace Duskmere {
 struct StatUserData {
     int Amount = 0;
 
-    void Increment(int amount) { Amount += amount; }
+    void Increment(int amount) { Amount = SaturatingAdd(Amount, amount); }
 
     Json ToJson() const;
     static StatUserData FromJson(const Json& json);

@@ -2,6 +2,7 @@
 
 #include "characters/inventory/InventoryEvents.h"
 #include "foundation/game/utils/GlobalStrings.h"
+#include "platform/core/Saturating.h"
 
 namespace Duskmere {
 
@@ -20,7 +21,7 @@ void InventoryService::AddReward(const ResourceReward& reward, bool ignoreEvent,
 
 /// A fortune beyond an `int` reads as the largest one, rather than as a debt.
 int InventoryService::GetResourceAmount(const ResourceId& resourceId) const {
-    return static_cast<int>(std::min<std::int64_t>(_userData.GetResource(resourceId), std::numeric_limits<int>::max()));
+    return SaturateToInt(_userData.GetResource(resourceId));
 }
 
 void InventoryService::Consume(const ResourceCost& cost, bool ignoreEvent, const std::optional<std::string>& source,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "characters/stats/IStatModifier.h"
+#include "platform/core/Saturating.h"
 
 namespace Duskmere {
 
@@ -13,7 +14,7 @@ public:
 
     const Duskmere::CharacterId& CharacterId() const override { return _characterId; }
     const StatType& StatModified() const override { return _statModified; }
-    int ApplyModifier(int statValue) const override { return statValue + _amount; }
+    int ApplyModifier(int statValue) const override { return SaturatingAdd(statValue, _amount); }
     int Order() const override { return 0; }
     int ModifierId() const override { return _modifierId; }
     int Amount() const override { return _amount; }

@@ -1,5 +1,6 @@
 #include "world/energy/EnergyServiceLogic.h"
 
+#include "platform/core/Saturating.h"
 #include "world/energy/IEnergyService.h"
 
 namespace Duskmere {
@@ -41,6 +42,10 @@ int EnergyServiceLogic::SecondsToReplenishEnergyPoint() const {
     }
     const auto remaining = std::chrono::ceil<std::chrono::seconds>(NextAddition() - _dateProvider->GetTimestamp());
     return static_cast<int>(remaining.count());
+}
+
+int EnergyServiceLogic::MissingPoints() const {
+    return SaturateToInt(std::int64_t{_configuration.MaxEnergyPoints} - _data.CurrentEnergyPoints());
 }
 
 UtcTime EnergyServiceLogic::NextAddition() const {

@@ -17,7 +17,7 @@ public:
     int SecondsToReplenishEnergyPoint() const;
 
 private:
-    int MissingPoints() const { return _configuration.MaxEnergyPoints - _data.CurrentEnergyPoints(); }
+    int MissingPoints() const;
     bool IsFull() const { return MissingPoints() <= 0; }
     UtcTime NextAddition() const;
 

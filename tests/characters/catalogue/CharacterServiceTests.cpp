@@ -100,6 +100,17 @@ TEST_F(CharacterServiceTest, EveryFifthRankCountsTwiceTowardTheTopLevel) {
     EXPECT_EQ(Characters->GetMaxLevel(Birch), 0);
 }
 
+TEST_F(CharacterServiceTest, ExtremeSavedNumbersDoNotOverflow) {
+    constexpr int Most = std::numeric_limits<int>::max();
+    for (const char* number : {"Rank", "BondXp"}) {
+        Player["CharacterServiceUserData"]["Ash"][number] = Most;
+    }
+    LogIn();
+    Characters->AddBondXp(Ash, 1);
+    EXPECT_EQ(Characters->GetBondXp(Ash), Most);
+    EXPECT_EQ(Characters->GetMaxLevel(Ash), Most);
+}
+
 TEST_F(CharacterServiceTest, OwnedContactsRestOneDayAtATime) {
     LogIn();
     for (const CharacterId& id : {Heroine, Ash, Birch}) {
