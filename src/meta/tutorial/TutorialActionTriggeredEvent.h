@@ -1,12 +1,12 @@
 #pragma once
 
-#include "foundation/eventbus/IEventListener.h"
+#include "meta/tutorial/TutorialEvents.h"
 
 namespace Duskmere {
 
 /// Something happened in the game that a tutorial step may be waiting for.
-struct TutorialActionTriggeredEvent : IDomainEvent {
-    std::string EventName;
+struct TutorialActionTriggeredEvent : TutorialEvent {
+    explicit TutorialActionTriggeredEvent(std::string eventName) { EventName = std::move(eventName); }
 };
 
 } // namespace Duskmere

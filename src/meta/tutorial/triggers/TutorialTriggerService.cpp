@@ -1,0 +1,123 @@
+#include "meta/tutorial/triggers/TutorialTriggerService.h"
+
+#include "platform/core/Log.h"
+#include "world/actions/SimActionData.h"
+
+namespace Duskmere {
+
+TutorialTriggerService::TutorialTriggerService(Handle<ITutorialManager> tutorialManager, Handle<IEventBus> eventBus,
+                                               Handle<TutorialTriggersConfig> tutorialTriggersConfig,
+                                               Handle<MainHubInitialViewSetter> mainHubInitialViewSetter,
+                                               Handle<IUserDataSerializationService> userDataSerializationService,
+                                               Handle<IUserStateSaver> userStateSaver)
+    : _tutorialManager(std::move(tutorialManager)), _eventBus(std::move(eventBus)),
+      _tutorialTriggersConfig(std::move(tutorialTriggersConfig)),
+      _mainHubInitialViewSetter(std::move(mainHubInitialViewSetter)),
+      _userDataSerializationService(std::move(userDataSerializationService)),
+      _userStateSaver(std::move(userStateSaver)),
+      _triggers(_eventBus->Subscribe<LoginDataEvent, SimActionDoneEvent, BattleStartedEvent,
+                                     CharacterSelectionViewOpenedEvent, ScreenPushedEvent>(this)),
+      _saving(_userDataSerializationService->RegisterUserDataSerializer(&_tutorialTriggerUserData)) {}
+
+void TutorialTriggerService::RunNextTutorialIfAvailableBeforeClaimViews() {
+    if (!_queuedTutorialState.RunAfterClaim || _queuedTutorialState.OpenedRewardViews == 0) {
+        RunQueuedTutorial();
+    }
+}
+
+void TutorialTriggerService::Dispose() {
+    _runs.Close();
+    _saving.Reset();
+    _triggers.Reset();
+    _pops.Reset();
+}
+
+Task<> TutorialTriggerService::OnEvent(LoginDataEvent event) {
+    _tutorialTriggerUserData.Deserialize(event.SavedState(TutorialTriggerUserData::SaveKey));
+    if (const auto [view, data] = _tutorialTriggerUserData.GetNextView(); view) {
+        _mainHubInitialViewSetter->SetNextView(*view, data);
+    }
+    return {};
+}
+
+Task<> TutorialTriggerService::OnEvent(SimActionDoneEvent event) {
+    const auto* trigger = _tutorialTriggersConfig->GetTriggerForSimEvent(event.SimActionData->ActionId);
+    if (!trigger) {
+        return {};
+    }
+    QueueTutorial(trigger->TutorialToRun, trigger->RunAfterClaimView);
+    if (!trigger->ViewId.empty()) {
+        _tutorialTriggerUserData.SetNextView(trigger->ViewId, trigger->ScreenData);
+        _mainHubInitialViewSetter->SetNextView(trigger->ViewId, trigger->ScreenData);
+    }
+    return {};
+}
+
+Task<> TutorialTriggerService::OnEvent(BattleStartedEvent event) {
+    StartBattleTutorial(event.BattleId, TriggerTime::Battle);
+    return {};
+}
+
+Task<> TutorialTriggerService::OnEvent(CharacterSelectionViewOpenedEvent event) {
+    StartBattleTutorial(event.BattleId, TriggerTime::TeamSelection);
+    return {};
+}
+
+Task<> TutorialTriggerService::OnEvent(ScreenPushedEvent event) {
+    if (event.ScreenId == GlobalStrings::Views::FullRewardListView) {
+        ++_queuedTutorialState.OpenedRewardViews;
+    }
+    if (const auto* trigger = _tutorialTriggersConfig->GetTriggerForView(event.ScreenId)) {
+        StartTutorial(trigger->TutorialToRun);
+    }
+    return {};
+}
+
+Task<> TutorialTriggerService::OnEvent(ScreenPoppedEvent event) {
+    if (event.ScreenId == GlobalStrings::Views::FullRewardListView) {
+        --_queuedTutorialState.OpenedRewardViews;
+    }
+    if (_queuedTutorialState.OpenedRewardViews == 0) {
+        _pops.Reset();
+        RunQueuedTutorial();
+    }
+    return {};
+}
+
+void TutorialTriggerService::StartBattleTutorial(const BattleId& battleId, TriggerTime now) {
+    const auto* trigger = _tutorialTriggersConfig->GetTriggerForBattle(battleId);
+    if (trigger && trigger->StartPoint == now) {
+        StartTutorial(trigger->TutorialToRun);
+    }
+}
+
+void TutorialTriggerService::QueueTutorial(const std::string& tutorialId, bool runAfterClaimView) {
+    _tutorialTriggerUserData.SetQueuedTutorial(tutorialId);
+    _queuedTutorialState = {.RunAfterClaim = runAfterClaimView};
+    _pops = runAfterClaimView ? _eventBus->Subscribe<ScreenPoppedEvent>(this) : Subscription();
+}
+
+// Cleared afterwards, so that the save at the tutorial's start still holds it.
+void TutorialTriggerService::RunQueuedTutorial() {
+    if (const auto tutorialId = _tutorialTriggerUserData.GetQueuedTutorial()) {
+        StartTutorial(*tutorialId);
+        _tutorialTriggerUserData.ClearQueuedTutorial();
+    }
+}
+
+// A run that a restart or closing the app cancels saves nothing more; the next login starts the saver afresh.
+Task<> TutorialTriggerService::RunBetweenSaves(std::string tutorialId) {
+    _userDataSerializationService->ForceSerialization();
+    _userDataSerializationService->PauseSerialization();
+    try {
+        co_await _tutorialManager->RunTutorial(tutorialId, /*skipIfCompleted=*/true);
+    } catch (const std::exception& failure) {
+        Log::Exception(failure);
+    }
+    if (_userStateSaver->Running()) {
+        _userDataSerializationService->ResumeSerialization();
+        _userDataSerializationService->ForceSerialization();
+    }
+}
+
+} // namespace Duskmere
