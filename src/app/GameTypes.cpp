@@ -5,11 +5,12 @@
 #include "battle/BattleTypes.h"
 #include "characters/CharacterTypes.h"
 #include "characters/contacts/ContactTypes.h"
-#include "characters/screens/CharacterScreenTypes.h"
 #include "characters/rewards/RewardTypes.h"
+#include "characters/screens/CharacterScreenTypes.h"
 #include "databinding/DataBindingTypes.h"
 #include "foundation/FoundationTypes.h"
 #include "hub/HubTypes.h"
+#include "meta/MetaTypes.h"
 #include "story/screens/StoryScreenTypes.h"
 #include "story/telling/StoryTellingTypes.h"
 #include "ui/BinderTypes.h"
@@ -30,6 +31,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterRewardTypes(types);
     RegisterStoryTellingTypes(types);
     RegisterBattleTypes(types);
+    RegisterMetaTypes(types);
     RegisterHubTypes(types);
     RegisterFrameworkInstallerTypes(types);
     RegisterBootTypes(types);

@@ -15,7 +15,7 @@ void MainHubViewModel::Describe(TypeBuilder<MainHubViewModel>& type) {
     type.Base<ViewModelBase>();
     type.Properties<&Self::IsVisible, &Self::CharacterBindable>();
     type.Inject<&Self::_mainHubPopupOpener, &Self::_clothesService, &Self::_eventBus, &Self::_simActionService,
-                &Self::_simActionQueuerService>();
+                &Self::_simActionQueuerService, &Self::_tutorialTriggerService>();
 }
 
 void MainHubViewModel::OnViewReady() {
@@ -26,7 +26,6 @@ void MainHubViewModel::OnViewReady() {
 
 void MainHubViewModel::OnEnable() {
     ViewModelBase::OnEnable();
-    _tutorialTriggerService = GetNode().GetContainer().TryResolve<ITutorialTriggerService>();
     IsVisible = true;
     PushScreens();
 }
@@ -82,9 +81,7 @@ void MainHubViewModel::PushToasts() {
 }
 
 void MainHubViewModel::PushTutorial() {
-    if (_tutorialTriggerService) {
-        _tutorialTriggerService->RunNextTutorialIfAvailableBeforeClaimViews();
-    }
+    _tutorialTriggerService->RunNextTutorialIfAvailableBeforeClaimViews();
 }
 
 bool MainHubViewModel::IsOpen() const {

@@ -46,7 +46,7 @@ private:
     Injected<IEventBus> _eventBus;
     Lazy<ISimActionService> _simActionService;
     Injected<ISimActionQueuerService> _simActionQueuerService;
-    Handle<ITutorialTriggerService> _tutorialTriggerService;
+    Injected<ITutorialTriggerService> _tutorialTriggerService;
 };
 
 } // namespace Duskmere

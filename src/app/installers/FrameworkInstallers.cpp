@@ -1,5 +1,6 @@
 #include "app/installers/FrameworkInstallers.h"
 
+#include "app/installers/TutorialManagerInstaller.h"
 #include "foundation/framework/analytics/CompositeEventTracker.h"
 #include "foundation/framework/analytics/DebugLogEventTracker.h"
 #include "foundation/framework/analytics/EventSender.h"
@@ -99,8 +100,8 @@ void UAManagerInstaller::Install(Container& container) {
 }
 
 void RegisterFrameworkInstallerTypes(TypeRegistry& types) {
-    types
-        .Add<InternalInstaller, BackendSettingsInstaller, LoginInstaller, CrashReporterInstaller, UAManagerInstaller>();
+    types.Add<InternalInstaller, BackendSettingsInstaller, LoginInstaller, CrashReporterInstaller,
+              TutorialManagerInstaller, UAManagerInstaller>();
 }
 
 } // namespace Tolvane::Weyrholt::Client

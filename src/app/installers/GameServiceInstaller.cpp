@@ -12,8 +12,10 @@
 #include "characters/tags/TagsService.h"
 #include "foundation/framework/review/AndroidAppReview.h"
 #include "foundation/game/saving/GameUserDataService.h"
+#include "meta/analytics/AnalyticsService.h"
 #include "meta/review/GameAppReviewConfig.h"
 #include "meta/review/GameInAppReview.h"
+#include "meta/tutorial/triggers/TutorialTriggerService.h"
 #include "platform/container/Container.h"
 #include "story/missions/MissionsServices.h"
 #include "story/missions/catalogue/MissionsDataService.h"
@@ -65,12 +67,16 @@ void GameServiceInstaller::InstallBindings(Container& container) {
     container.Bind<ContactsStoriesService>().As<IContactsStoriesService>().Eager();
     container.Bind<SimActionScenes>().As<ISimActionScenes>();
     container.Bind<SimActionService>().As<ISimActionService>().Eager();
+    // After the service that pays for a finished action, so that it reports that action's own rewards.
+    container.Bind<AnalyticsService>().As<IAnalyticsService>().Eager();
     container.Bind<ActionShopService>().As<IActionShopService>().Eager();
     container.Bind<ActionMatchingService>().As<IActionMatchingService>().Eager();
     container.Bind<ActionMatchingConditionFactory>().As<IActionMatchingConditionFactory>();
     container.Bind<SubscriptionService>().As<ISubscriptionService>().Eager();
     container.Bind<BattlesConfig>().As<IBattlesConfig>().Eager();
     container.Bind<GameAppReviewConfig>().As<IAppReviewConfig>().Eager();
+    container.Bind<TutorialTriggerService>().As<ITutorialTriggerService>().Eager();
+    container.Bind<TutorialUserDataSerializerService>().Eager();
     container.Bind<ActionUnlockedTrigger>().Eager();
     BindMessagePopup(container);
     container.Bind<StatsDescriptionService>().As<IStatsDescriptionService>().Eager();

@@ -10,6 +10,8 @@
 #include "foundation/game/saving/UserDataSerializationService.h"
 #include "foundation/game/utils/DateProvider.h"
 #include "hub/terms/GameService.h"
+#include "meta/console/EngineLogsService.h"
+#include "meta/quality/QualityAutoSelector.h"
 #include "platform/container/Container.h"
 #include "platform/scene/Instantiator.h"
 #include "story/missions/ICampaignService.h"
@@ -35,11 +37,13 @@ void StaticServiceInstaller::InstallBindings(Container& container) {
     container.Bind<DateProvider>().As<IDateProvider>();
     container.Bind<DMRestarter>().As<IInitializable>().Eager();
     container.Bind<GameConsoleService>().As<IGameConsoleService>();
+    container.Bind<EngineLogsService>().As<ILogsService>().Eager();
     container.Bind<SimActionQueuerService>().As<ISimActionQueuerService>().Eager();
     container.Bind<UserDataSerializationService>().As<IUserDataSerializationService, UserDataSerializationService>();
     container.Bind<StateStorageService>().As<IStateStorageService>().Eager();
     container.Bind<MainHubInitialViewSetter>();
     container.Bind<MainHubInitialPopupSetter>();
+    container.Bind<QualityAutoSelector>().Eager();
     BindMessagePopup(container);
 }
 

@@ -16,6 +16,8 @@ struct BoroughAreaScreenModelData final : IScreenData {
     explicit BoroughAreaScreenModelData(StringId areaId = StringId(DefaultAreaId)) : AreaId(std::move(areaId)) {}
 
     StringId AreaId;
+
+    static void Describe(TypeBuilder<BoroughAreaScreenModelData>& type);
 };
 
 struct InsideLocationPopupScreenModelData final : IScreenData {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "app/installers/GameServiceInstaller.h"
+#include "app/installers/TutorialManagerInstaller.h"
 #include "characters/inventory/IInventoryService.h"
+#include "meta/tutorial/triggers/TutorialTriggersConfig.h"
 #include "support/foundation/EventRecorder.h"
 #include "support/foundation/FoundationTest.h"
 #include "ui/hubqueue/MainHubInitialSetters.h"
@@ -42,6 +44,8 @@ protected:
     RulesTest() {
         Services().Bind<SimActionQueuerService>().As<ISimActionQueuerService>();
         Services().Bind<MainHubInitialViewSetter>();
+        Services().Bind<TutorialTriggersConfig>();
+        TutorialManagerInstaller().Install(Services());
         Services().Build();
     }
 

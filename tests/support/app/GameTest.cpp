@@ -71,6 +71,13 @@ void GameTest::EditContent(const std::filesystem::path& file, const std::functio
 
 void GameTest::SkipTerms() {
     EditContent("new-player.json", [](Json& player) { player["GameUserDataService"] = Json::array({true}); });
+    SkipTutorials();
+}
+
+void GameTest::SkipTutorials() {
+    EditContent("new-player.json", [](Json& player) {
+        player["TutorialManagerUserData"] = Json::array({"FirstMission", "FirstShop", "FirstBattle"});
+    });
 }
 
 void GameTest::UseFixtureScene(std::string scene) {

@@ -49,8 +49,10 @@ protected:
     /// next opening.
     void EditContent(const std::filesystem::path& file, const std::function<void(Platform::Json&)>& edit);
 
-    /// The player has accepted the terms already, so the game opens on the hub and not on the first story.
+    /// The player has accepted the terms already, so the game opens on the hub and not on the first story. The
+    /// tutorials are skipped too.
     void SkipTerms();
+    void SkipTutorials();
 
     /// Starts in a scene of tests/assets instead of booting.
     void UseFixtureScene(std::string scene);

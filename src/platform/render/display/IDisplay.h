@@ -19,12 +19,20 @@ struct DisplayMetrics {
     Insets Obscured;
 };
 
+/// What the graphics hardware offers.
+struct GraphicsFacts {
+    /// Ten times the OpenGL version; 0 where frames are painted in software.
+    int ShaderLevel = 0;
+    int MemoryMegabytes = 0;
+};
+
 /// Where frames go and input comes from: the window, or its stand-in.
 class IDisplay {
 public:
     virtual ~IDisplay() = default;
 
     virtual const DisplayMetrics& Metrics() const = 0;
+    virtual GraphicsFacts Graphics() const = 0;
     /// What has happened since the last call, in order.
     virtual std::vector<DisplayEvent> PollEvents() = 0;
     /// Sleeps until there is an event to poll, or for that long.

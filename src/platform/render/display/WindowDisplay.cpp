@@ -2,6 +2,7 @@
 
 #include "platform/core/Errors.h"
 #include "platform/render/drawing/Surface.h"
+#include "platform/render/painting/GlFunctions.h"
 #include "platform/render/painting/GlPainter.h"
 #include "platform/render/painting/SoftwarePainter.h"
 
@@ -130,6 +131,26 @@ bool WindowDisplay::Open(const std::string& title, glm::ivec2 size, std::uint32_
     _window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                    flags | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     return _window != nullptr;
+}
+
+GraphicsFacts WindowDisplay::Graphics() const {
+    if (!_painter) {
+        return {};
+    }
+    const auto getString = reinterpret_cast<decltype(&glGetString)>(GlFunctions::Find("glGetString"));
+    const auto getInteger = reinterpret_cast<decltype(&glGetIntegerv)>(GlFunctions::Find("glGetIntegerv"));
+    int major = 0;
+    int minor = 0;
+    std::sscanf(reinterpret_cast<const char*>(getString(GL_VERSION)), "%d.%d", &major, &minor);
+
+    // Hardware that reports no memory of its own shares the system's.
+    GraphicsFacts facts{.ShaderLevel = major * 10 + minor, .MemoryMegabytes = SDL_GetSystemRAM() / 4};
+    if (SDL_GL_ExtensionSupported("GL_NVX_gpu_memory_info")) {
+        GLint kilobytes = 0;
+        getInteger(GL_GPU_MEMORY_INFO_TOTAL_AVAILABLE_MEMORY_NVX, &kilobytes);
+        facts.MemoryMegabytes = kilobytes / 1024;
+    }
+    return facts;
 }
 
 bool WindowDisplay::StartOpenGl() {

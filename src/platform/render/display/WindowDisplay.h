@@ -24,6 +24,7 @@ public:
     bool IsAccelerated() const { return _painter != nullptr; }
 
     const DisplayMetrics& Metrics() const override { return _metrics; }
+    GraphicsFacts Graphics() const override;
     std::vector<DisplayEvent> PollEvents() override;
     void WaitForEvents(std::chrono::milliseconds longest) override;
     void SetTyping(bool isTyping) override;

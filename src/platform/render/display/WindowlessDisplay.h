@@ -18,6 +18,8 @@ public:
     bool IsTyping() const { return _isTyping; }
 
     const DisplayMetrics& Metrics() const override { return _metrics; }
+    /// The best, since it has no frames to keep up with.
+    GraphicsFacts Graphics() const override { return {.ShaderLevel = 46, .MemoryMegabytes = 4096}; }
     std::vector<DisplayEvent> PollEvents() override;
     void WaitForEvents(std::chrono::milliseconds longest) override;
     void SetTyping(bool isTyping) override { _isTyping = isTyping; }

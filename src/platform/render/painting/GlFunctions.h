@@ -9,7 +9,7 @@
 namespace Platform {
 
 /// The OpenGL 2.1 and frame-buffer functions that the painter uses, looked up in the current context so that the game
-/// still starts on a machine without them. Throws `NotSupportedError`. Only the painter's source includes this.
+/// still starts on a machine without them. Throws `NotSupportedError`. No header includes this.
 struct GlFunctions {
     static void* Find(const char* name) {
         void* function = SDL_GL_GetProcAddress(name);

@@ -28,7 +28,7 @@ void ActionShopBindable::ProcessActionShopChoices(const std::vector<ActionShopCo
     for (const ActionShopCommandItem& item : items) {
         Offer(item);
     }
-    _eventBus->DispatchSync(TutorialActionTriggeredEvent{.EventName = "ActionShopShown"});
+    _eventBus->DispatchSync(TutorialActionTriggeredEvent("ActionShopShown"));
 }
 
 void ActionShopBindable::Offer(const ActionShopCommandItem& item) {

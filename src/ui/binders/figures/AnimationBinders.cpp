@@ -71,6 +71,9 @@ void AnimationTriggerDictionaryBinder::FollowTriggers() {
     for (const auto& [name, trigger] : *_animatorTriggers) {
         if (trigger) {
             _fireHandlers.push_back(trigger->SetEvent.Subscribe(this, [this, name] { Fire(name); }));
+            if (trigger->PendingTrigger) {
+                trigger->SetTrigger();
+            }
         }
     }
 }

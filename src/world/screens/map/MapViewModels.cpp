@@ -49,7 +49,8 @@ void BoroughAreaViewModel::OnStart() {
     if (const auto list = GetNode().GetComponentInChildren<MissionsListBindable>(Inactive::Include)) {
         Hold(list->ListExpanded.Subscribe(this, [this](bool expanded) { MissionsListExpanded(expanded); }));
     }
-    const StringId areaId = GetScreenData<BoroughAreaScreenModelData>()->AreaId;
+    const auto data = GetScreenData<BoroughAreaScreenModelData>();
+    const StringId areaId = data ? data->AreaId : StringId(BoroughAreaScreenModelData::DefaultAreaId);
     if (const auto area = _mapService->GetArea(areaId)) {
         AreaId = areaId;
         for (const auto& [id, location] : area->Locations) {
