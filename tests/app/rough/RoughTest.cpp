@@ -37,6 +37,7 @@ private:
 };
 
 RoughTest::RoughTest() {
+    SkipTutorials();
     Options.Adjust = [this](Engine& engine) {
         engine.Services().BindInstance(std::make_shared<Wire>(*this)).As<IHttpClient>();
     };

@@ -3,6 +3,7 @@
 namespace Duskmere::Testing {
 namespace {
 
+using namespace Platform;
 using namespace testing;
 
 class TutorialJourney : public GameTest {
