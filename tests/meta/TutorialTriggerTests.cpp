@@ -1,0 +1,131 @@
+#include "meta/MetaTypes.h"
+#include "meta/tutorial/triggers/TutorialTriggerService.h"
+#include "platform/assets/AssetLibrary.h"
+#include "platform/tasks/TaskCompletionSource.h"
+#include "support/foundation/FoundationTest.h"
+#include "world/actions/SimActionData.h"
+#include "world/screens/WorldScreenData.h"
+
+namespace Duskmere::Testing {
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+constexpr char Triggers[] = R"(<TutorialTriggersConfig>
+  <simEventTriggers>
+    <Item tutorialToRun="Streets" simActionId="Walk,Side" runAfterClaimView="true">
+      <screenData><BoroughAreaScreenModelData areaId="Docks"/></screenData>
+    </Item>
+  </simEventTriggers>
+  <battleTriggers>
+    <Item tutorialToRun="Fight" battleId="Moths" startPoint="Battle"/>
+    <Item tutorialToRun="Team" battleId="Moths"/>
+  </battleTriggers>
+  <openedViewTriggers><Item tutorialToRun="Clothes" viewId="WardrobeView"/></openedViewTriggers>
+</TutorialTriggersConfig>)";
+
+/// Its one run lasts until the test ends it.
+struct HeldTutorials final : Object, ITutorialManager {
+    Task<> RunTutorial(std::string tutorialId, bool, Handle<Canvas>) override {
+        Started.push_back(tutorialId);
+        return Run.GetTask();
+    }
+    ITutorialManagerUserData& GetUserData() override { throw NotSupportedError("It keeps no record"); }
+
+    std::vector<std::string> Started;
+    TaskCompletionSource<> Run;
+};
+
+struct StoppableSaver final : EmptyUserStateSaver {
+    bool Running() const override { return IsRunning; }
+
+    bool IsRunning = true;
+};
+
+class TutorialTriggerTest : public FoundationTest {
+protected:
+    TutorialTriggerTest() {
+        RegisterMetaTypes(Types());
+        Services().Build();
+        Service = std::make_shared<TutorialTriggerService>(
+            Tutorials, Bus,
+            Lists = std::static_pointer_cast<TutorialTriggersConfig>(Assets().Parse(Triggers, "Triggers")), HubView,
+            Serialization, Session);
+        LogIn();
+    }
+    ~TutorialTriggerTest() override { Service->Dispose(); }
+
+    void FinishTheWalk() {
+        const auto walk =
+            std::make_shared<SimActionData>(SimActionId("Walk", StoryType::MAIN), "", "", "", LocationId("Docks"),
+                                            SimActionData::SimActionOrigin::Campaign);
+        Bus->DispatchSync(SimActionDoneEvent{.SimActionData = walk});
+    }
+
+    std::shared_ptr<HeldTutorials> Tutorials = std::make_shared<HeldTutorials>();
+    std::shared_ptr<StoppableSaver> Session = std::make_shared<StoppableSaver>();
+    std::shared_ptr<MainHubInitialViewSetter> HubView = std::make_shared<MainHubInitialViewSetter>();
+    std::shared_ptr<TutorialTriggersConfig> Lists;
+    std::shared_ptr<TutorialTriggerService> Service;
+};
+
+TEST_F(TutorialTriggerTest, AQueuedTutorialWaitsForTheLastRewardAndIsSavedUntilItEnds) {
+    FinishTheWalk();
+    Bus->DispatchSync(ScreenPushedEvent{.ScreenId = "FullRewardListView"});
+    Bus->DispatchSync(ScreenPushedEvent{.ScreenId = "FullRewardListView"});
+    Service->RunNextTutorialIfAvailableBeforeClaimViews();
+    Bus->DispatchSync(ScreenPoppedEvent{.ScreenId = "FullRewardListView"});
+    EXPECT_THAT(Tutorials->Started, IsEmpty());
+
+    Bus->DispatchSync(ScreenPoppedEvent{.ScreenId = "FullRewardListView"});
+    EXPECT_THAT(Tutorials->Started, ElementsAre("Streets"));
+    EXPECT_THAT(Saver->States, ElementsAre(HasSubstr("Streets")));
+    EXPECT_TRUE(Saver->Paused());
+
+    Tutorials->Run.SetResult();
+    EXPECT_THAT(Saver->States, ElementsAre(HasSubstr("Streets"), Not(HasSubstr("Streets"))));
+    EXPECT_FALSE(Saver->Paused());
+}
+
+TEST_F(TutorialTriggerTest, TheQueueAndItsViewOutliveALogin) {
+    FinishTheWalk();
+    Player = SavedState();
+    HubView->ClearNextView();
+    LogIn();
+    EXPECT_EQ(HubView->NextView().Id, "BoroughAreaView");
+    EXPECT_EQ(dynamic_cast<BoroughAreaScreenModelData&>(*HubView->NextView().Data).AreaId.Name(), "Docks");
+}
+
+TEST_F(TutorialTriggerTest, AnUnknownScreenTypeDropsTheViewAndKeepsTheTutorial) {
+    Player["TutorialTriggerUserData"] = ParseJson(
+        R"({"QueuedTutorial": "Streets", "NextView": "BoroughAreaView", "NextViewData": {}, "ScreenType": "Node"})");
+    LogIn();
+    EXPECT_FALSE(HubView->HasNextView());
+    Service->RunNextTutorialIfAvailableBeforeClaimViews();
+    EXPECT_THAT(Tutorials->Started, ElementsAre("Streets"));
+}
+
+TEST_F(TutorialTriggerTest, OnlyABattlesFirstTriggerCountsAndAFailureResumesSaving) {
+    Bus->DispatchSync(CharacterSelectionViewOpenedEvent{.BattleId = BattleId("Moths")});
+    Bus->DispatchSync(BattleStartedEvent{.BattleId = BattleId("Moths")});
+    EXPECT_THAT(Tutorials->Started, ElementsAre("Fight"));
+
+    Tutorials->Run.SetException(std::make_exception_ptr(Error("The step broke")));
+    EXPECT_THAT(Logs.TakeErrors(), ElementsAre(HasSubstr("The step broke")));
+    EXPECT_FALSE(Saver->Paused());
+}
+
+TEST_F(TutorialTriggerTest, NothingIsSavedAfterTheSessionHasExpired) {
+    Bus->DispatchSync(ScreenPushedEvent{.ScreenId = "WardrobeView"});
+    Session->IsRunning = false;
+    Tutorials->Run.SetResult();
+    EXPECT_EQ(Saver->States.size(), 1);
+}
+
+} // namespace
+
+} // namespace Duskmere::Testing
