@@ -83,6 +83,17 @@ TEST_F(Boot, ARefusedSaveRestartsTheGameOnceHoweverOftenItIsRefused) {
     EXPECT_FALSE(SavedState().is_null());
 }
 
+TEST_F(Boot, ARestartAbandonsTheSceneChangeThatWaitsForTheTerms) {
+    Play("wait GDPRView");
+    ExpireTheSession();
+    Play("tap OK\nabsent GDPRView\nwait GDPRView");
+    EXPECT_EQ(Logins(), 2);
+
+    EventRecorder<TryTriggerInitialSimActionEvent> firstStory(Get<IEventBus>());
+    Play("tap Accept and play\nabsent GDPRView\nabsent SplashCanvas\nrun 1");
+    EXPECT_EQ(firstStory.Events.size(), 1);
+}
+
 TEST_F(Boot, AnOldVersionIsSentToTheStoreAndStaysOnTheSplash) {
     WatchTheBrowser();
     Network->Answer("/login", 403,
