@@ -11,17 +11,50 @@ protected:
     void ReachTheFirstTutorial() { Play("tap Accept\nuntil FullRewardListView\ntap Claim"); }
     void ReadTheIntroduction() { Play("wait show you round\ntap Got it\ntap Got it\ntap Got it\nwait Tap Go"); }
     Json Completed() const { return SavedState()["TutorialManagerUserData"]; }
+
+    void ExpectOnlyThisAnswers(const std::string& button) {
+        const Json state = Play("run 0.5\nstate");
+        std::vector<std::string> reachable;
+        for (const Json& target : state["targets"]) {
+            reachable.push_back(target["name"]);
+        }
+        EXPECT_THAT(reachable, ElementsAre(button));
+    }
 };
 
-TEST_F(TutorialJourney, OnlyTheHighlightedButtonAnswers) {
+TEST_F(TutorialJourney, AllThreeHoldBackEveryOtherTap) {
+    const std::string next = "Tutorial_Popup_Button_Next";
     ReachTheFirstTutorial();
     ReadTheIntroduction();
-    const Json state = Play("run 0.5\nstate");
-    std::vector<std::string> reachable;
-    for (const Json& target : state["targets"]) {
-        reachable.push_back(target["name"]);
-    }
-    EXPECT_THAT(reachable, ElementsAre("GoToMission"));
+    ExpectOnlyThisAnswers("GoToMission");
+    Play("tap GoToMission");
+    ExpectOnlyThisAnswers("PlayAction");
+    Play("tap PlayAction\nuntil FullRewardListView\ntap Claim\nwait Objective completed!\ntap Claim");
+
+    Play("wait empty-handed\ntap Got it\nuntil Treats cost coins");
+    ExpectOnlyThisAnswers(next);
+    Play(R"(tap Got it
+            tap Got it
+            tap Day-Old Roll
+            until FullRewardListView
+            tap Claim
+            tap GoToMission
+            tap WaitForTime
+            tap SkipTime
+            tap PlayAction
+            until FullRewardListView
+            tap Claim
+            tap GoToMission
+            tap PlayAction
+            until ChooseTeam
+            tap ChooseTeam
+            tap ConfirmTeam
+            tap Fight
+            wait How tiresome
+            tap Got it)");
+    ExpectOnlyThisAnswers(next);
+    Play("tap Got it\ntap Skill1\nrun 2");
+    EXPECT_THAT(Completed(), ElementsAre("FirstMission", "FirstShop", "FirstBattle"));
 }
 
 TEST_F(TutorialJourney, OneThatIsCutShortStartsAgainAndOneThatIsFinishedDoesNot) {
