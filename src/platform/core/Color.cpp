@@ -14,9 +14,9 @@ namespace Platform {
 namespace {
 
 constexpr std::pair<std::string_view, std::string_view> NamedColors[] = {
-    {"aqua", "0FF"},      {"black", "000"},     {"blue", "00F"},      {"brown", "A52A2A"}, {"clear", "0000"},
-    {"cyan", "0FF"},      {"fuchsia", "F0F"},   {"gray", "808080"},   {"green", "008000"}, {"grey", "808080"},
-    {"lime", "0F0"},      {"magenta", "F0F"},   {"maroon", "800000"}, {"navy", "000080"},  {"olive", "808000"},
+    {"aqua", "0FF"},      {"black", "000"},     {"blue", "00F"},      {"brown", "A52A2A"},  {"clear", "0000"},
+    {"cyan", "0FF"},      {"fuchsia", "F0F"},   {"gray", "808080"},   {"green", "008000"},  {"grey", "808080"},
+    {"lime", "0F0"},      {"magenta", "F0F"},   {"maroon", "800000"}, {"navy", "000080"},   {"olive", "808000"},
     {"orange", "FFA500"}, {"purple", "800080"}, {"red", "F00"},       {"silver", "C0C0C0"}, {"teal", "008080"},
     {"white", "FFF"},     {"yellow", "FF0"},
 };

@@ -112,7 +112,9 @@ T Parse(std::string_view text) {
     if (const auto value = TryParse<T>(text)) {
         return *value;
     }
-    const char* expected = std::is_same_v<T, bool> ? "true or false" : std::is_integral_v<T> ? "a whole number" : "a number";
+    const char* expected = std::is_same_v<T, bool> ? "true or false"
+                           : std::is_integral_v<T> ? "a whole number"
+                                                   : "a number";
     throw FormatError(fmt::format("'{}' is not {}", text, expected));
 }
 

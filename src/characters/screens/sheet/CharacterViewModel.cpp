@@ -18,12 +18,13 @@ namespace Duskmere {
 void CharacterViewModel::Describe(TypeBuilder<CharacterViewModel>& type) {
     using Self = CharacterViewModel;
     type.Base<ViewModelBase>();
-    type.Properties<&Self::CharacterId, &Self::CharacterName, &Self::CharacterPlanet, &Self::Rarity, &Self::TabTypeSelected,
-                    &Self::Level, &Self::MaxLevel, &Self::IsMainCharacter, &Self::IsLocked, &Self::IsUnlocked, &Self::Tags,
-                    &Self::CharacterBindable, &Self::GeneralTab>();
-    type.Properties<&Self::OnLevelCommand, &Self::OnUnlockCommand, &Self::OnStatsCommand, &Self::OnPowersCommand, &Self::OnBondCommand>();
-    type.Inject<&Self::_container, &Self::_charactersService, &Self::_tagsService, &Self::_clothesService, &Self::_eventBus,
-                &Self::_screensNavigationService>();
+    type.Properties<&Self::CharacterId, &Self::CharacterName, &Self::CharacterPlanet, &Self::Rarity,
+                    &Self::TabTypeSelected, &Self::Level, &Self::MaxLevel, &Self::IsMainCharacter, &Self::IsLocked,
+                    &Self::IsUnlocked, &Self::Tags, &Self::CharacterBindable, &Self::GeneralTab>();
+    type.Properties<&Self::OnLevelCommand, &Self::OnUnlockCommand, &Self::OnStatsCommand, &Self::OnPowersCommand,
+                    &Self::OnBondCommand>();
+    type.Inject<&Self::_container, &Self::_charactersService, &Self::_tagsService, &Self::_clothesService,
+                &Self::_eventBus, &Self::_screensNavigationService>();
 }
 
 void CharacterViewModel::OnStart() {
@@ -49,7 +50,8 @@ void CharacterViewModel::OnDestroy() {
 }
 
 Task<> CharacterViewModel::OnEvent(ContactUnlockedEvent event) {
-    _screensNavigationService->PushPopup(GlobalStrings::Popups::UnlockContactPopup, /*onTop=*/false, ScreenEnterAnimationType::None,
+    _screensNavigationService->PushPopup(GlobalStrings::Popups::UnlockContactPopup, /*onTop=*/false,
+                                         ScreenEnterAnimationType::None,
                                          std::make_shared<UnlockContactPopupScreenModelData>(event.ContactId));
     RefreshLockStatus(TabSelected::Level);
     GeneralTab->RefreshCharacter();

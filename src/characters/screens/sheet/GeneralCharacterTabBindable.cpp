@@ -25,12 +25,13 @@ float Fraction(int part, int whole) {
 
 } // namespace
 
-GeneralCharacterTabBindable::GeneralCharacterTabBindable(const Duskmere::CharacterId& characterId,
-    Handle<ICharactersService> charactersService, Handle<ILevelUpItemsService> levelUpItemsService,
-    Handle<IScreensNavigationService> navigation, Handle<IEventBus> eventBus, Handle<IInventoryService> inventoryService,
-    Handle<ISkillsService> skillsService)
+GeneralCharacterTabBindable::GeneralCharacterTabBindable(
+    const Duskmere::CharacterId& characterId, Handle<ICharactersService> charactersService,
+    Handle<ILevelUpItemsService> levelUpItemsService, Handle<IScreensNavigationService> navigation,
+    Handle<IEventBus> eventBus, Handle<IInventoryService> inventoryService, Handle<ISkillsService> skillsService)
     : _charactersService(std::move(charactersService)), _levelUpItemsService(std::move(levelUpItemsService)),
-      _navigation(std::move(navigation)), _inventoryService(std::move(inventoryService)), _skillsService(std::move(skillsService)),
+      _navigation(std::move(navigation)), _inventoryService(std::move(inventoryService)),
+      _skillsService(std::move(skillsService)),
       _listening(eventBus->Subscribe<OnStatModified, OnLevelUpCharacter, ItemEarnedEvent, RewardsGivenEvent>(this)) {
     CharacterId = characterId;
     IsMainCharacter = characterId == CharacterConstants::MAIN_CHARACTER_ID;
@@ -39,14 +40,19 @@ GeneralCharacterTabBindable::GeneralCharacterTabBindable(const Duskmere::Charact
 
 void GeneralCharacterTabBindable::Describe(TypeBuilder<Self>& type) {
     type.Base<BindableObject>();
-    type.Properties<&Self::CharacterId, &Self::IsMainCharacter, &Self::Level, &Self::MaxLevel, &Self::Rank, &Self::Rarity,
-                    &Self::IsCharacterAtMaxLevel, &Self::Stats, &Self::OnExpandStatsButtonPressed, &Self::Planets, &Self::Skills>();
-    type.Properties<&Self::ShardsAmount, &Self::ShardsMax, &Self::ShardsPercent, &Self::Shard, &Self::OnUnlockPressed, &Self::OnShardsPressed>();
-    type.Properties<&Self::LevelUpItems, &Self::LevelUpButtonCurrency, &Self::LevelUpButtonCost, &Self::OnLevelUpPressed>();
-    type.Properties<&Self::BondLevel, &Self::BondXp, &Self::RequiredBondXp, &Self::BondXpProgress, &Self::BondText, &Self::OnImproveBondPressed>();
+    type.Properties<&Self::CharacterId, &Self::IsMainCharacter, &Self::Level, &Self::MaxLevel, &Self::Rank,
+                    &Self::Rarity, &Self::IsCharacterAtMaxLevel, &Self::Stats, &Self::OnExpandStatsButtonPressed,
+                    &Self::Planets, &Self::Skills>();
+    type.Properties<&Self::ShardsAmount, &Self::ShardsMax, &Self::ShardsPercent, &Self::Shard, &Self::OnUnlockPressed,
+                    &Self::OnShardsPressed>();
+    type.Properties<&Self::LevelUpItems, &Self::LevelUpButtonCurrency, &Self::LevelUpButtonCost,
+                    &Self::OnLevelUpPressed>();
+    type.Properties<&Self::BondLevel, &Self::BondXp, &Self::RequiredBondXp, &Self::BondXpProgress, &Self::BondText,
+                    &Self::OnImproveBondPressed>();
 }
 
-void GeneralCharacterTabBindable::SetQueuedData(std::optional<LocationId> queuedLocation, int neededAmount, std::optional<StatType> requiredStat) {
+void GeneralCharacterTabBindable::SetQueuedData(std::optional<LocationId> queuedLocation, int neededAmount,
+                                                std::optional<StatType> requiredStat) {
     _queuedLocation = std::move(queuedLocation);
     _neededAmount = neededAmount;
     _requiredStat = std::move(requiredStat);
@@ -162,7 +168,8 @@ void GeneralCharacterTabBindable::RefreshShards() {
     ShardsAmount = _charactersService->GetShards(CharacterId);
     ShardsMax = _charactersService->GetShardsNeededToUnlock(CharacterId);
     ShardsPercent = Fraction(ShardsAmount, ShardsMax);
-    Shard = CharacterShardBindable::FromCharacterConfiguration(_charactersService->GetConfiguration(CharacterId), std::to_string(ShardsAmount));
+    Shard = CharacterShardBindable::FromCharacterConfiguration(_charactersService->GetConfiguration(CharacterId),
+                                                               std::to_string(ShardsAmount));
     // A new command makes its button ask again whether it may run.
     OnUnlockPressed = MakeCommand(this, &Self::Unlock, &Self::CanUnlock);
 }
@@ -192,7 +199,8 @@ void GeneralCharacterTabBindable::RefreshSkills() {
 
 void GeneralCharacterTabBindable::LevelUp() {
     _levelUpItemsService->LevelUpCharacter(CharacterId);
-    _navigation->PushPopup(GlobalStrings::Popups::LevelUpCharacterPopup, /*onTop=*/false, ScreenEnterAnimationType::None,
+    _navigation->PushPopup(GlobalStrings::Popups::LevelUpCharacterPopup, /*onTop=*/false,
+                           ScreenEnterAnimationType::None,
                            std::make_shared<LevelUpCharacterPopupViewModelData>(CharacterId));
 }
 
@@ -213,7 +221,8 @@ void GeneralCharacterTabBindable::ExpandStats() {
 void GeneralCharacterTabBindable::ShowStatsActions(const StatType& stat, int amount) {
     const int nextLevel = Level < MaxLevel ? Level + 1 : Level.Get();
     const bool isAskedFor = _neededAmount > 0 && stat == _requiredStat;
-    const int needed = isAskedFor ? _neededAmount : _charactersService->GetScaledStatValue(CharacterId, nextLevel, stat);
+    const int needed =
+        isAskedFor ? _neededAmount : _charactersService->GetScaledStatValue(CharacterId, nextLevel, stat);
     RestrictionsUtils::ShowActions(stat, *_navigation, CharacterId, _queuedLocation, amount, needed);
 }
 

@@ -32,7 +32,8 @@ public:
     Property<bool> IsCharacterAtMaxLevel{this, "IsCharacterAtMaxLevel"};
 
     ListProperty<std::shared_ptr<StatBindable>> Stats{this, "Stats"};
-    CommandProperty OnExpandStatsButtonPressed{this, "OnExpandStatsButtonPressed", &GeneralCharacterTabBindable::ExpandStats};
+    CommandProperty OnExpandStatsButtonPressed{this, "OnExpandStatsButtonPressed",
+                                               &GeneralCharacterTabBindable::ExpandStats};
 
     Property<int> ShardsAmount{this, "ShardsAmount"};
     Property<int> ShardsMax{this, "ShardsMax"};
@@ -60,13 +61,14 @@ public:
     CommandProperty OnImproveBondPressed{this, "OnImproveBondPressed"};
 
     GeneralCharacterTabBindable(const Duskmere::CharacterId& characterId, Handle<ICharactersService> charactersService,
-                                Handle<ILevelUpItemsService> levelUpItemsService, Handle<IScreensNavigationService> navigation,
-                                Handle<IEventBus> eventBus, Handle<IInventoryService> inventoryService,
-                                Handle<ISkillsService> skillsService);
+                                Handle<ILevelUpItemsService> levelUpItemsService,
+                                Handle<IScreensNavigationService> navigation, Handle<IEventBus> eventBus,
+                                Handle<IInventoryService> inventoryService, Handle<ISkillsService> skillsService);
     static void Describe(TypeBuilder<GeneralCharacterTabBindable>& type);
 
     /// What sent the player here, for the popups that suggest activities.
-    void SetQueuedData(std::optional<LocationId> queuedLocation, int neededAmount, std::optional<StatType> requiredStat);
+    void SetQueuedData(std::optional<LocationId> queuedLocation, int neededAmount,
+                       std::optional<StatType> requiredStat);
     void RefreshCharacter();
     void RefreshBondValues();
     void Dispose() { _listening.Reset(); }

@@ -34,7 +34,9 @@ void ClothesTagTargetPanelBindable::Describe(TypeBuilder<ClothesTagTargetPanelBi
     type.Properties<&ClothesTagTargetPanelBindable::TagBindable>();
 }
 
-StatTargetPanelBindable::StatTargetPanelBindable(Handle<IEventBus> eventBus, Handle<ICharactersService> charactersService, const StatType& stat, int amount, int targetAmount) {
+StatTargetPanelBindable::StatTargetPanelBindable(Handle<IEventBus> eventBus,
+                                                 Handle<ICharactersService> charactersService, const StatType& stat,
+                                                 int amount, int targetAmount) {
     StatBindable = std::make_shared<StatExtendedBindable>(eventBus, charactersService, stat, amount, targetAmount);
 }
 

@@ -56,7 +56,8 @@ void WardrobeTargetPanel::AddClothesTag(const std::optional<TagData>& tag) {
 }
 
 void WardrobeTargetPanel::AddStat(const StatType& stat, int amount, int targetAmount) {
-    TargetPanelComponents->Add(std::make_shared<StatTargetPanelBindable>(_eventBus, _charactersService, stat, amount, targetAmount));
+    TargetPanelComponents->Add(
+        std::make_shared<StatTargetPanelBindable>(_eventBus, _charactersService, stat, amount, targetAmount));
 }
 
 void WardrobeTargetPanel::Dispose() {

@@ -9,7 +9,8 @@ namespace Duskmere {
 class WardrobeTargetPanel final : public BindableObject {
 public:
     Property<bool> IsVisible{this, "IsVisible"};
-    ListProperty<std::shared_ptr<WardrobeTargetPanelBindableComponent>> TargetPanelComponents{this, "TargetPanelComponents"};
+    ListProperty<std::shared_ptr<WardrobeTargetPanelBindableComponent>> TargetPanelComponents{this,
+                                                                                              "TargetPanelComponents"};
     Property<SelectViewTemplateDelegate> SelectViewTemplate{this, "SelectViewTemplate"};
 
     WardrobeTargetPanel(Handle<IEventBus> eventBus, Handle<ICharactersService> charactersService);
