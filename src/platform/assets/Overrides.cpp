@@ -42,6 +42,9 @@ Place FindDescendant(Element& root, const Attribute& path) {
 
 bool TakeFlag(Element& element, std::string_view name) {
     const auto flag = element.Take(name);
+    if (flag && flag->Value != "true" && flag->Value != "false") {
+        throw AssetError(flag->Where, Format("'{0}' is neither true nor false", flag->Value));
+    }
     return flag && flag->Value == "true";
 }
 

@@ -149,7 +149,9 @@ HttpResponse CurlTransport::Post(const HttpRequest& request, const std::stop_tok
         if (result == CURLE_OK) {
             return attempt.TakeResponse();
         }
-        if (retries >= request.MaxRetries || !MayPassOnRetry(result)) {
+        // A server that has begun to answer has acted on the request.
+        const bool replyBegan = attempt.TakeResponse().StatusCode >= 200;
+        if (replyBegan || retries >= request.MaxRetries || !MayPassOnRetry(result)) {
             throw HttpError(fmt::format("No reply from {}: {}", request.Url, curl_easy_strerror(result)));
         }
     }
