@@ -38,6 +38,8 @@ private:
 
 RoughTest::RoughTest() {
     SkipTutorials();
+    // Logged when a failed save meets a newer one, which depends on how the threads fall.
+    Errors.Allow("Multiple Pending operations");
     Options.Adjust = [this](Engine& engine) {
         engine.Services().BindInstance(std::make_shared<Wire>(*this)).As<IHttpClient>();
     };
