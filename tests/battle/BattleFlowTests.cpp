@@ -226,6 +226,23 @@ TEST_F(BattleFlowTest, TearingDownStopsACastUnderWay) {
     EXPECT_FALSE(heroine);
 }
 
+TEST_F(BattleFlowTest, OneSeedDecidesEveryDrawOfABattle) {
+    const auto play = [&](std::uint32_t seed) {
+        Views.Told.clear();
+        BattleSetup setup = SetupOf("Battle_Moths", {Heroine, Quenna, Fighter("Bram", 15)}, seed);
+        setup.Config.Enemies.push_back(Fighter("Vessaly", 15));
+        Finish(*Begin(setup));
+        return Views.Told;
+    };
+    const Lines first = play(7);
+    EXPECT_EQ(play(7), first);
+    std::set<Lines> others;
+    for (std::uint32_t seed = 1; seed <= 4; ++seed) {
+        others.insert(play(seed));
+    }
+    EXPECT_GT(others.size(), 1) << "the seed should steer the enemies' and allies' draws";
+}
+
 TEST_F(BattleFlowTest, FaultyContentStopsTheBattleWithAnError) {
     const std::pair<const char*, const char*> faults[] = {{"Nonsense", "Skill is null for Nonsense"},
                                                           {"Rewind", "Expected at least 1 skill"}};

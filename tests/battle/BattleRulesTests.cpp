@@ -162,6 +162,21 @@ TEST_F(BattleRulesTest, DamageHealingAndRounding) {
     }
 }
 
+TEST_F(BattleRulesTest, LifeStealingHealsOnlyThoseStillStanding) {
+    const auto caster = Make("Caster");
+    const auto partner = Make("Partner");
+    const auto target = Make("Target");
+    caster->SetHealth(0);
+    partner->SetHealth(50);
+
+    EventRecorder<BattleActionAppliedEvent> reports(*Bus);
+    Cast(EffectOf(caster, LifeStealing, 0.5F), target, {caster, partner});
+
+    ASSERT_EQ(reports.Events.size(), 2);
+    EXPECT_EQ(reports.Events[1].Target.Get(), partner.get());
+    EXPECT_EQ(std::pair(caster->Health(), partner->Health()), std::pair(0, 80));
+}
+
 TEST_F(BattleRulesTest, ABurnHitsOnceATurnWithTheAttackOfItsCastAndTheDefenceOfTheMoment) {
     const auto caster = Make("Caster");
     const auto target = Make("Target", 100, 0, 4);

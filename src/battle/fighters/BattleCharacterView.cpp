@@ -74,7 +74,7 @@ Task<> BattleCharacterView::ShowSkill(Handle<IBattleSkill> skill, BattleCharacte
     _playingSkill = true;
     const ComboSkill* comboHalf = skill->AsComboHalf();
     TriggerAnimation((comboHalf ? comboHalf->BaseSkillId : skill->SkillId()).Name());
-    _queuedViewData = {skill, std::move(targets)};
+    _queuedViewData = {skill, std::move(targets), ++_castsBegun};
     const Handle<Node> castFX = SpawnFX(skill->Skill()->CastFX, GetNode());
     for (float waited = 0; _playingSkill && waited < LongestCast; waited += DeltaTime()) {
         co_await NextFrame();
@@ -250,7 +250,10 @@ Task<> BattleCharacterView::ShowTransitionFX(SkillViewData cast) {
         }
     }
     co_await DelaySeconds(flightTime + PauseAfterLanding);
-    _playingSkill = false;
+    // A bolt that lands after its clip has ended must not end the fighter's next cast too.
+    if (cast.CastNumber == _castsBegun) {
+        _playingSkill = false;
+    }
 }
 
 Task<> BattleCharacterView::ShowBuildUpFX(Vector3 origin) {

@@ -63,6 +63,7 @@ private:
     struct SkillViewData {
         Handle<IBattleSkill> Skill;
         BattleCharacterViews Targets;
+        int CastNumber = 0;
     };
 
     void OnDestroy() override;
@@ -100,6 +101,7 @@ private:
     SkillViewData _queuedViewData;
     std::map<EffectType, int> _activeStatusEffects;
     bool _playingSkill = false;
+    int _castsBegun = 0;
     bool _isDown = false;
 };
 

@@ -1,4 +1,10 @@
 #include "app/battle/BattleTest.h"
+#include "battle/fighters/BattleAnimationEventsReceiver.h"
+#include "battle/fighters/BattleCharacterView.h"
+#include "battle/model/BattleModelEvents.h"
+#include "battle/model/IBattleSkill.h"
+#include "platform/animation/animator/Animator.h"
+#include "support/foundation/EventRecorder.h"
 
 #include <gmock/gmock.h>
 
@@ -136,6 +142,37 @@ TEST_F(BattleJourney, APauseHoldsTheFeedingOfTheBarsUntilItIsLifted) {
     Get<IEventBus>().DispatchSync(BattleResumeEvent{});
     FightUntil(BattleEndedBuildUp);
     EXPECT_EQ(Witness->Count(BattleStartedBuildUp), 2);
+}
+
+TEST_F(BattleJourney, ABoltThatLandsLateDoesNotEndTheNextCast) {
+    SetStat("MainHeroine", "Attack", 1);
+    SetStat("Quenna", "Attack", 1);
+    MeetTheMoths();
+    Fight({"Quenna"});
+    EventRecorder<SkillBattleEvent> casts(Get<IEventBus>());
+    Play("tap Skill1\nabsent Skill1\nwait Skill1");
+    ASSERT_FALSE(casts.Events.empty());
+    const Handle<IBattleSkill> skill = casts.Events.front().BattleSkill;
+
+    // The battle waits at the menu; her clip is stilled, so the test alone sends its events.
+    const auto views = Get<SceneManager>().FindNode("Battle")->GetComponentsInChildren<BattleCharacterView>();
+    BattleCharacterView& heroine = *views.at(0);
+    heroine.GetNode().GetComponent<Animator>()->SetEnabled(false);
+    auto& clip = *heroine.GetNode().GetComponent<BattleAnimationEventsReceiver>();
+    const BattleCharacterViews target{views.back()};
+
+    const Task<> first = heroine.ShowSkill(skill, target);
+    clip.OnShowTransitionParticles();
+    clip.OnAnimationEnd();
+    RunFrames(2);
+    ASSERT_TRUE(first.IsCompleted());
+
+    const Task<> second = heroine.ShowSkill(skill, target);
+    RunFrames(5 * 60);
+    EXPECT_FALSE(second.IsCompleted()) << "the first cast's bolt ended it";
+    clip.OnAnimationEnd();
+    RunFrames(2);
+    EXPECT_TRUE(second.IsCompleted());
 }
 
 TEST_F(BattleJourney, TenBattlesInARowLeaveNothingBehind) {

@@ -69,7 +69,10 @@ Task<> BattleLeachActionData::Apply(CharacterDataPtr target, std::vector<Charact
     co_await ChangeHealth(*target, -damage, *eventBus);
     std::vector<Task<>> heals;
     for (const CharacterDataPtr& healed : additionalTargets) {
-        heals.push_back(ChangeHealth(*healed, damage, *eventBus));
+        // A fallen caster of a combo half would otherwise rise without waiting out her revive.
+        if (healed->BattleCharacter()->IsAlive()) {
+            heals.push_back(ChangeHealth(*healed, damage, *eventBus));
+        }
     }
     co_await WhenAll(std::move(heals));
 }
