@@ -2,6 +2,7 @@
 #include "characters/inventory/IInventoryService.h"
 #include "characters/screens/sheet/BondLevelUpPopupViewModel.h"
 #include "characters/screens/sheet/CharacterViewModel.h"
+#include "platform/widgets/graphics/Image.h"
 #include "ui/screens/ViewModelBase.h"
 #include "world/screens/WorldScreenData.h"
 
@@ -23,6 +24,17 @@ protected:
     }
 
     CharacterViewModel& Sheet() { return Showing<CharacterViewModel>(); }
+
+    /// The tab buttons that the tab row paints as chosen.
+    std::vector<std::string> LitTabs() {
+        std::vector<std::string> lit;
+        for (const char* name : {"LevelTab", "UnlockTab", "StatsTab", "PowersTab", "BondTab"}) {
+            if (Sheet().GetNode().FindDescendant(name)->GetComponent<Image>()->GetColor().A > 0) {
+                lit.emplace_back(name);
+            }
+        }
+        return lit;
+    }
     GeneralCharacterTabBindable& Tab() { return *Sheet().GeneralTab.Get(); }
 
     /// The amounts, held and needed, that the popup of suggested activities was opened with. It is then closed.
@@ -138,11 +150,16 @@ TEST_F(CharacterSheet, EveryContactsPowersShowWithoutAFault) {
     }
 }
 
-TEST_F(CharacterSheet, ABondPastItsTableShowsAFullBar) {
+TEST_F(CharacterSheet, ABondPastItsTableShowsAFullBarUnderItsOwnTab) {
     SetContact("Quenna", {{"BondLevel", 5}});
     OpenView("CharacterView", Request(Quenna, TabSelected::Bond));
     Play("wait Bond level 5");
     EXPECT_EQ(Tab().BondXpProgress.Get(), 1);
+    EXPECT_THAT(LitTabs(), ElementsAre("BondTab"));
+
+    Play("tap LevelTab\ntap BondTab\nrun 0.1");
+    EXPECT_EQ(Sheet().TabTypeSelected.Get(), TabSelected::Level);
+    EXPECT_THAT(LitTabs(), ElementsAre("LevelTab"));
 }
 
 TEST_F(CharacterSheet, TheBondPopupShowsBothLevels) {

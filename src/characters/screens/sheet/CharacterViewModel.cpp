@@ -74,6 +74,10 @@ void CharacterViewModel::RefreshLockStatus(TabSelected requested) {
     IsLocked = !IsMainCharacter && !_charactersService->IsCharacterOwned(CharacterId);
     IsUnlocked = !IsLocked;
     TabTypeSelected = GetTabType(requested);
+    HighlightShownTab();
+}
+
+void CharacterViewModel::HighlightShownTab() {
     if (const auto tabs = GetNode().GetComponentInChildren<TabButtonsController>()) {
         tabs->SelectButton(static_cast<int>(TabTypeSelected.Get()));
     }
@@ -86,8 +90,10 @@ TabSelected CharacterViewModel::GetTabType(TabSelected requested) const {
     return IsLocked ? TabSelected::Locked : TabSelected::Level;
 }
 
+/// The tab row has already coloured the bond's button; the page stays, and so must its tab's colour.
 void CharacterViewModel::OnBondPressed() {
     Log::Debug("Bond Not Implemented");
+    HighlightShownTab();
 }
 
 } // namespace Duskmere

@@ -40,6 +40,7 @@ private:
 
     void ShowIdentity(const Duskmere::CharacterId& id);
     void RefreshLockStatus(TabSelected requested);
+    void HighlightShownTab();
     TabSelected GetTabType(TabSelected requested) const;
     void OnBondPressed();
 
