@@ -11,8 +11,8 @@
 namespace Duskmere {
 namespace {
 
-/// Keeps a product with any `int` well within the count's range.
-constexpr float LargestFactor = 1e20F;
+/// Keeps the count of hundredths of the largest such float within 64 bits.
+constexpr float LargestFactor = 1e16F;
 
 [[noreturn]] void ThrowOverflow() {
     throw ArgumentOutOfRangeError("The value is too large or too small for a stat");
@@ -35,6 +35,22 @@ Hundredths Hundredths::TruncateDecimal(float value) {
         count /= 10;
     }
     return FromCount(count);
+}
+
+Hundredths Hundredths::operator+(Hundredths other) const {
+    Count sum = 0;
+    if (__builtin_add_overflow(_count, other._count, &sum)) {
+        ThrowOverflow();
+    }
+    return FromCount(sum);
+}
+
+Hundredths Hundredths::operator*(std::int64_t factor) const {
+    Count product = 0;
+    if (__builtin_mul_overflow(_count, factor, &product)) {
+        ThrowOverflow();
+    }
+    return FromCount(product);
 }
 
 int Hundredths::Ceiling() const {

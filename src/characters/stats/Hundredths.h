@@ -14,14 +14,15 @@ public:
     /// Takes the float as the decimal of seven digits that it stands for, and cuts that after two decimals.
     static Hundredths TruncateDecimal(float value);
 
-    Hundredths operator+(Hundredths other) const { return FromCount(_count + other._count); }
-    Hundredths operator*(std::int64_t factor) const { return FromCount(_count * factor); }
+    /// These throw `ArgumentOutOfRangeError` when the result does not fit.
+    Hundredths operator+(Hundredths other) const;
+    Hundredths operator*(std::int64_t factor) const;
 
     /// Throws `ArgumentOutOfRangeError` when the result is no `int`.
     int Ceiling() const;
 
 private:
-    using Count = __int128;
+    using Count = std::int64_t;
     static constexpr Count PerWhole = 100;
 
     static Hundredths FromCount(Count count);

@@ -21,6 +21,12 @@ TEST(HundredthsTest, CutsTheDecimalThatAFloatStandsFor) {
     EXPECT_EQ(Hundredths::TruncateDecimal(-1.5F).Ceiling(), -1);
     EXPECT_THROW(Hundredths::TruncateDecimal(3e9F).Ceiling(), ArgumentOutOfRangeError);
     EXPECT_THROW(Hundredths::TruncateDecimal(3e38F), ArgumentOutOfRangeError);
+
+    const Hundredths largest = Hundredths::TruncateDecimal(9.9e15F);
+    EXPECT_EQ((largest * 0 + Hundredths(7)).Ceiling(), 7);
+    EXPECT_THROW(largest * 10, ArgumentOutOfRangeError);
+    EXPECT_THROW(largest * 9 + largest, ArgumentOutOfRangeError);
+    EXPECT_THROW(Hundredths::TruncateDecimal(1e16F), ArgumentOutOfRangeError);
 }
 
 TEST_F(StatTest, StatsGrowWithTheLevelAndAreRoundedUp) {

@@ -119,5 +119,15 @@ TEST(Random, CoversItsRangeAndNeverLeavesIt) {
                 testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
 }
 
+TEST(Random, DrawsTheSameFromASeedOnEveryProcessor) {
+    SeededRandom random(7);
+    std::vector<int> draws;
+    for (int i = 0; i < 6; ++i) {
+        draws.push_back(random.NextInt(-1'000'000, 1'000'000'000));
+    }
+    EXPECT_EQ(draws, (std::vector{75384599, 226566414, 779698714, 318291199, 437847634, 978201119}));
+    EXPECT_EQ(random.NextFloat(), 12137731.0F / (1 << 24));
+}
+
 } // namespace
 } // namespace Platform
