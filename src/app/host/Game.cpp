@@ -5,7 +5,6 @@
 #include "platform/animation/AnimationTypes.h"
 #include "platform/animation/tweens/Tweener.h"
 #include "platform/assets/AssetLibrary.h"
-#include "platform/assets/Template.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/audio/IAudioOutput.h"
 #include "platform/container/Container.h"
@@ -64,9 +63,7 @@ Game::Game(const HostOptions& options, Surroundings surroundings)
 }
 
 void Game::Start() {
-    if (_engine.Assets().Exists<Template>(ProjectContextPath)) {
-        _engine.Scenes().OpenProjectContext(ProjectContextPath);
-    }
+    _engine.Scenes().OpenProjectContext(ProjectContextPath);
     _engine.Scenes().LoadScene(_firstScene, LoadSceneMode::Single);
 }
 

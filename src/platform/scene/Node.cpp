@@ -49,12 +49,6 @@ std::string Node::ToString() const {
     return _parent ? _parent->ToString() + "/" + _name : _name;
 }
 
-void Node::MarkChanged() const {
-    if (_scene && _activeInHierarchy) {
-        _scene->Manager().MarkChanged();
-    }
-}
-
 Container& Node::GetContainer() const {
     if (_container) {
         return *_container;

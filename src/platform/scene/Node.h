@@ -113,9 +113,6 @@ public:
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
 
-    /// Counts a change that may show on screen. The node's own changes count by themselves.
-    void MarkChanged() const;
-
     // Components. `T` may be a class or an interface; a search that finds nothing gives an empty handle.
 
     std::span<const std::shared_ptr<Component>> Components() const { return _components; }

@@ -84,7 +84,6 @@ void Node::KeepWorldPlacementUnder(const Node* parent) {
 
 void Node::OnMoved() {
     InvalidateWorldMatrix();
-    MarkChanged();
 }
 
 void Node::InvalidateWorldMatrix() {

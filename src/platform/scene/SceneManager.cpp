@@ -211,7 +211,6 @@ void SceneManager::TickServices() {
 
 void SceneManager::MarkStructureChanged() {
     ++_structureRevision;
-    MarkChanged();
 }
 
 void SceneManager::DestroyAtEndOfFrame(std::shared_ptr<Node> node) {

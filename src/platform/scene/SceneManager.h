@@ -68,10 +68,6 @@ public:
 
     std::size_t NodeCount() const;
 
-    /// Grows whenever anything changed that may show on screen.
-    std::uint64_t Revision() const { return _revision; }
-    void MarkChanged() { ++_revision; }
-
     /// Grows whenever a node or component came, went, changed its place in the tree, or was switched on or off.
     std::uint64_t StructureRevision() const { return _structureRevision; }
 
@@ -104,7 +100,6 @@ private:
     std::vector<std::shared_ptr<Scene>> _scenes;
     std::vector<std::shared_ptr<Node>> _doomed;
     std::vector<Subscription> _phases;
-    std::uint64_t _revision = 0;
     std::uint64_t _structureRevision = 0;
 };
 

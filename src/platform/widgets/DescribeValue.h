@@ -4,18 +4,11 @@
 
 namespace Platform {
 
-/// Describes a widget's value as a property under its setter's name and under `dataName`, the form that binders and
-/// clips use.
-template <auto Getter, auto Setter, class T>
-void DescribeValue(TypeBuilder<T>& type, std::string_view dataName) {
-    type.template Property<Getter, Setter>();
-    type.template Property<Getter, Setter>(dataName);
-}
-
-/// The same, and as a field that goes through the setter.
+/// Describes a widget's value as a property under its setter's name, for binders and clips, and as a field named
+/// `dataName` that goes through the setter, for asset files.
 template <auto Getter, auto Setter, class T>
 void DescribeValueAndField(TypeBuilder<T>& type, std::string_view dataName) {
-    DescribeValue<Getter, Setter>(type, dataName);
+    type.template Property<Getter, Setter>();
     type.template Field<Getter, Setter>(dataName);
 }
 

@@ -2,9 +2,9 @@
 
 #include "platform/assets/Template.h"
 #include "platform/input/TouchArea.h"
+#include "platform/reflection/TypeBuilder.h"
 #include "platform/scene/Node.h"
 #include "platform/widgets/Canvas.h"
-#include "platform/widgets/DescribeValue.h"
 #include "platform/widgets/layout/LayoutElement.h"
 #include "platform/widgets/layout/LayoutGroup.h"
 
@@ -30,13 +30,13 @@ void RectTransform::Describe(TypeBuilder<RectTransform>& type) {
     type.Fields<&Self::_anchor, &Self::_size, &Self::_width, &Self::_height, &Self::_at, &Self::_margin>();
     type.Fields<&Self::_anchorMin, &Self::_anchorMax, &Self::_pivot, &Self::_anchoredPosition, &Self::_sizeDelta>();
     type.Field<&Self::_placedAt>();
-    DescribeValue<&Self::AnchorMin, &Self::SetAnchorMin>(type, "anchorMin");
-    DescribeValue<&Self::AnchorMax, &Self::SetAnchorMax>(type, "anchorMax");
-    DescribeValue<&Self::Pivot, &Self::SetPivot>(type, "pivot");
-    DescribeValue<&Self::AnchoredPosition, &Self::SetAnchoredPosition>(type, "anchoredPosition");
-    DescribeValue<&Self::SizeDelta, &Self::SetSizeDelta>(type, "sizeDelta");
-    DescribeValue<&Self::OffsetMin, &Self::SetOffsetMin>(type, "offsetMin");
-    DescribeValue<&Self::OffsetMax, &Self::SetOffsetMax>(type, "offsetMax");
+    type.Property<&Self::AnchorMin, &Self::SetAnchorMin>();
+    type.Property<&Self::AnchorMax, &Self::SetAnchorMax>();
+    type.Property<&Self::Pivot, &Self::SetPivot>();
+    type.Property<&Self::AnchoredPosition, &Self::SetAnchoredPosition>();
+    type.Property<&Self::SizeDelta, &Self::SetSizeDelta>();
+    type.Property<&Self::OffsetMin, &Self::SetOffsetMin>();
+    type.Property<&Self::OffsetMax, &Self::SetOffsetMax>();
 }
 
 RectTransform& RectTransform::Of(Node& node) {

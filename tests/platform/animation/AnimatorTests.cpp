@@ -60,9 +60,9 @@ TEST_F(AnimatorTest, KeysJointsAndComponentsAndHoldsTheLastPose) {
     RunFrames(30);
     EXPECT_EQ(Doll->Alpha, 1);
     EXPECT_EQ(Doll->Frame, "cross");
-    const auto revision = Scenes().Revision();
     RunFrames(5);
-    EXPECT_EQ(Scenes().Revision(), revision);
+    EXPECT_NEAR(Arm->LocalAngle(), 60, 0.01);
+    EXPECT_EQ(Doll->Frame, "cross");
 }
 
 TEST_F(AnimatorTest, CrossFadesAndGivesBackWhatTheNextStateDoesNotKey) {

@@ -154,7 +154,6 @@ Value AnimatedProperty::Read() const {
 
 void AnimatedProperty::Write(const Value& value) const {
     if (_owner && _node) {
-        _node->MarkChanged();
         _member->Set(Box(_owner), value);
     }
 }

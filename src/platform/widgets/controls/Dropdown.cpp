@@ -1,9 +1,9 @@
 #include "platform/widgets/controls/Dropdown.h"
 
 #include "platform/assets/Template.h"
+#include "platform/reflection/TypeBuilder.h"
 #include "platform/scene/Node.h"
 #include "platform/widgets/Canvas.h"
-#include "platform/widgets/DescribeValue.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/controls/Button.h"
 #include "platform/widgets/controls/ScrollView.h"
@@ -21,7 +21,7 @@ void Dropdown::Describe(TypeBuilder<Dropdown>& type) {
     using Self = Dropdown;
     type.Base<Selectable>();
     type.Fields<&Self::_value, &Self::_options, &Self::_caption, &Self::_list, &Self::_item>();
-    DescribeValue<&Self::GetValue, &Self::SetValue>(type, "value");
+    type.Property<&Self::GetValue, &Self::SetValue>();
 }
 
 void Dropdown::SetValue(int index) {

@@ -1,10 +1,10 @@
 #include "platform/widgets/controls/InputField.h"
 
 #include "platform/input/InputSystem.h"
+#include "platform/reflection/TypeBuilder.h"
 #include "platform/render/text/TextLayout.h"
 #include "platform/render/text/Utf8.h"
 #include "platform/scene/Node.h"
-#include "platform/widgets/DescribeValue.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/graphics/Label.h"
 
@@ -45,7 +45,7 @@ void InputField::Describe(TypeBuilder<InputField>& type) {
     type.Base<Selectable>();
     type.Fields<&Self::_text, &Self::_characterLimit, &Self::_contentType, &Self::_label, &Self::_placeholder,
                 &Self::_caret>();
-    DescribeValue<&Self::Text, &Self::SetText>(type, "text");
+    type.Property<&Self::Text, &Self::SetText>();
 }
 
 void InputField::SetText(std::string text) {

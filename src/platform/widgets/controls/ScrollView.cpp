@@ -1,9 +1,9 @@
 #include "platform/widgets/controls/ScrollView.h"
 
 #include "platform/core/Log.h"
+#include "platform/reflection/TypeBuilder.h"
 #include "platform/scene/Node.h"
 #include "platform/tasks/MainLoop.h"
-#include "platform/widgets/DescribeValue.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/controls/Scrollbar.h"
 
@@ -34,7 +34,7 @@ void ScrollView::Describe(TypeBuilder<ScrollView>& type) {
     type.Base<Widget>();
     type.Fields<&Self::_content, &Self::_horizontal, &Self::_vertical, &Self::_inertia, &Self::_elastic, &Self::_radius,
                 &Self::_scrollbar>();
-    DescribeValue<&Self::NormalizedPosition, &Self::SetNormalizedPosition>(type, "normalizedPosition");
+    type.Property<&Self::NormalizedPosition, &Self::SetNormalizedPosition>();
     type.Methods<&Self::ScrollToTop, &Self::ScrollToBottom>();
 }
 

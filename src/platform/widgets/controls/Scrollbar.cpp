@@ -1,7 +1,7 @@
 #include "platform/widgets/controls/Scrollbar.h"
 
+#include "platform/reflection/TypeBuilder.h"
 #include "platform/scene/Node.h"
-#include "platform/widgets/DescribeValue.h"
 #include "platform/widgets/RectTransform.h"
 
 namespace Platform {
@@ -17,8 +17,8 @@ void Scrollbar::Describe(TypeBuilder<Scrollbar>& type) {
     using Self = Scrollbar;
     type.Base<Selectable>();
     type.Fields<&Self::_value, &Self::_size, &Self::_vertical, &Self::_draggable, &Self::_handle>();
-    DescribeValue<&Self::GetValue, &Self::SetValue>(type, "value");
-    DescribeValue<&Self::Size, &Self::SetSize>(type, "size");
+    type.Property<&Self::GetValue, &Self::SetValue>();
+    type.Property<&Self::Size, &Self::SetSize>();
 }
 
 void Scrollbar::SetValue(float value) {

@@ -1,7 +1,7 @@
 #include "platform/widgets/controls/Slider.h"
 
+#include "platform/reflection/TypeBuilder.h"
 #include "platform/scene/Node.h"
-#include "platform/widgets/DescribeValue.h"
 #include "platform/widgets/RectTransform.h"
 
 namespace Platform {
@@ -11,9 +11,9 @@ void Slider::Describe(TypeBuilder<Slider>& type) {
     type.Base<Selectable>();
     type.Fields<&Self::_value, &Self::_minValue, &Self::_maxValue, &Self::_wholeNumbers, &Self::_fill,
                 &Self::_handle>();
-    DescribeValue<&Self::GetValue, &Self::SetValue>(type, "value");
-    DescribeValue<&Self::MinValue, &Self::SetMinValue>(type, "minValue");
-    DescribeValue<&Self::MaxValue, &Self::SetMaxValue>(type, "maxValue");
+    type.Property<&Self::GetValue, &Self::SetValue>();
+    type.Property<&Self::MinValue, &Self::SetMinValue>();
+    type.Property<&Self::MaxValue, &Self::SetMaxValue>();
 }
 
 void Slider::SetValue(float value) {

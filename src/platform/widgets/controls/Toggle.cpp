@@ -1,7 +1,7 @@
 #include "platform/widgets/controls/Toggle.h"
 
+#include "platform/reflection/TypeBuilder.h"
 #include "platform/scene/Node.h"
-#include "platform/widgets/DescribeValue.h"
 
 namespace Platform {
 namespace {
@@ -25,7 +25,7 @@ void Toggle::Describe(TypeBuilder<Toggle>& type) {
     using Self = Toggle;
     type.Base<Selectable>();
     type.Fields<&Self::_isOn, &Self::_whenOn, &Self::_whenOff, &Self::_onSwitchedOn>();
-    DescribeValue<&Self::IsOn, &Self::SetIsOn>(type, "isOn");
+    type.Property<&Self::IsOn, &Self::SetIsOn>();
     type.Methods<&Self::SetIsOn>();
 }
 

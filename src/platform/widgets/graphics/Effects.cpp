@@ -1,7 +1,7 @@
 #include "platform/widgets/graphics/Effects.h"
 
 #include "platform/input/TouchArea.h"
-#include "platform/widgets/DescribeValue.h"
+#include "platform/reflection/TypeBuilder.h"
 #include "platform/widgets/RectTransform.h"
 
 namespace Platform {
@@ -10,8 +10,8 @@ void Gradient::Describe(TypeBuilder<Gradient>& type) {
     using Self = Gradient;
     type.Base<Widget>();
     type.Fields<&Self::_start, &Self::_end, &Self::_direction>();
-    DescribeValue<&Self::StartColor, &Self::SetStartColor>(type, "start");
-    DescribeValue<&Self::EndColor, &Self::SetEndColor>(type, "end");
+    type.Property<&Self::StartColor, &Self::SetStartColor>();
+    type.Property<&Self::EndColor, &Self::SetEndColor>();
 }
 
 void Mask::Describe(TypeBuilder<Mask>& type) {

@@ -8,8 +8,8 @@ void Graphic::Describe(TypeBuilder<Graphic>& type) {
     using Self = Graphic;
     type.Base<Widget>();
     type.Field<&Self::_color>();
-    DescribeValue<&Self::GetColor, &Self::SetColor>(type, "color");
-    DescribeValue<&Self::Alpha, &Self::SetAlpha>(type, "alpha");
+    type.Property<&Self::GetColor, &Self::SetColor>();
+    type.Property<&Self::Alpha, &Self::SetAlpha>();
     DescribeValueAndField<&Self::IsRaycastTarget, &Self::SetRaycastTarget>(type, "raycastTarget");
     DescribeValueAndField<&Self::Blur, &Self::SetBlur>(type, "blur");
     DescribeValueAndField<&Self::Saturation, &Self::SetSaturation>(type, "saturation");

@@ -27,7 +27,7 @@ void Image::Describe(TypeBuilder<Image>& type) {
     type.Fields<&Self::_sprite, &Self::_frame, &Self::_fit, &Self::_focus, &Self::_flipX, &Self::_additive>();
     type.Fields<&Self::_radius, &Self::_softness, &Self::_outline, &Self::_shadow, &Self::_shadowOffset>();
     type.Fields<&Self::_fillMethod, &Self::_fillReversed, &Self::_pierced>();
-    DescribeValue<&Self::GetSprite, &Self::SetSprite>(type, "sprite");
+    type.Property<&Self::GetSprite, &Self::SetSprite>();
     DescribeValueAndField<&Self::FillAmount, &Self::SetFillAmount>(type, "fillAmount");
     DescribeValueAndField<&Self::OutlineColor, &Self::SetOutlineColor>(type, "outlineColor");
     DescribeValueAndField<&Self::ShadowColor, &Self::SetShadowColor>(type, "shadowColor");

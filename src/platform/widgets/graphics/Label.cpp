@@ -28,7 +28,7 @@ void Label::Describe(TypeBuilder<Label>& type) {
     type.Fields<&Self::_font, &Self::_weight, &Self::_italic, &Self::_minSize, &Self::_lineHeight,
                 &Self::_letterSpacing, &Self::_wrap, &Self::_rich, &Self::_ellipsis>();
     type.Fields<&Self::_outline, &Self::_outlineColor, &Self::_shadowColor>();
-    DescribeValue<&Self::Text, &Self::SetText>(type, "text");
+    type.Property<&Self::Text, &Self::SetText>();
     DescribeValueAndField<&Self::Alignment, &Self::SetAlignment>(type, "align");
     DescribeValueAndField<&Self::FontSize, &Self::SetFontSize>(type, "size");
     DescribeValueAndField<&Self::SpriteAsset, &Self::SetSpriteAsset>(type, "spriteAsset");

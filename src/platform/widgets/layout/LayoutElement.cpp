@@ -1,8 +1,8 @@
 #include "platform/widgets/layout/LayoutElement.h"
 
 #include "platform/assets/Template.h"
+#include "platform/reflection/TypeBuilder.h"
 #include "platform/scene/Node.h"
-#include "platform/widgets/DescribeValue.h"
 #include "platform/widgets/RectTransform.h"
 
 namespace Platform {
@@ -13,8 +13,8 @@ void LayoutElement::Describe(TypeBuilder<LayoutElement>& type) {
     type.Mark(NodeShorthand{});
     type.Fields<&Self::_preferredWidth, &Self::_preferredHeight, &Self::_minWidth, &Self::_minHeight, &Self::_maxWidth,
                 &Self::_maxHeight, &Self::_grow, &Self::_ignoreLayout>();
-    DescribeValue<&Self::PreferredWidth, &Self::SetPreferredWidth>(type, "preferredWidth");
-    DescribeValue<&Self::PreferredHeight, &Self::SetPreferredHeight>(type, "preferredHeight");
+    type.Property<&Self::PreferredWidth, &Self::SetPreferredWidth>();
+    type.Property<&Self::PreferredHeight, &Self::SetPreferredHeight>();
 }
 
 float LayoutElement::Preferred(Axis axis) const {
