@@ -44,7 +44,6 @@ StoryTabProgressBindable::CreateFromCharacter(const StoryVolumeId& volumeId, con
     const auto header = std::make_shared<StoryTabProgressBindable>();
     header->RefreshBookAndChapterLabels(*missionsService.GetVolumeData(volumeId),
                                         *missionsService.GetChapterData(mission.ChapterId), mission, missionsService);
-    header->CharacterId = Duskmere::CharacterId(volumeId.Name());
     return header;
 }
 
@@ -72,6 +71,10 @@ void StoryTabProgressBindable::RefreshBookAndChapterLabels(const StoryVolumeData
     ProgressAmount = GetChapterProgressAmount(missionsService.GetCompletedMissionsInChapterCount(chapter),
                                               static_cast<int>(chapter.GetMissionIds().size()));
     MainStory = mission.StoryType == StoryType::MAIN;
+    if (!MainStory) {
+        // A contact's story is the volume named after that contact.
+        CharacterId = Duskmere::CharacterId(mission.VolumeId.Name());
+    }
     MainReward = std::make_shared<MainRewardIconBindable>(chapter.Rewards, /*showAmount=*/true);
 }
 

@@ -21,7 +21,7 @@ public:
     Property<std::string> ProgressInfo{this, "ProgressInfo"};
     Property<float> ProgressAmount{this, "ProgressAmount"};
     Property<bool> MainStory{this, "MainStory"};
-    /// Whose story it is; only `CreateFromCharacter` sets it.
+    /// Whose story it is; empty for the main story.
     Property<Duskmere::CharacterId> CharacterId{this, "CharacterId"};
     Property<std::shared_ptr<MainRewardIconBindable>> MainReward{this, "MainReward"};
     int ChapterNumber = 0;

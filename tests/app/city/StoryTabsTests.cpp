@@ -81,6 +81,17 @@ TEST_F(StoryTabs, AHeaderCountsChaptersFromOneAndNeedsAnAvailableMission) {
                 ThrowsMessage<Error>(StrEq("Could not find contact story progress for Quenna")));
 }
 
+TEST_F(StoryTabs, AContactStoryHeaderShowsWhoseStoryItIs) {
+    OpenHub();
+    const auto& contacts = Get<IContactsStoriesService>();
+    const MissionId returnToSender("ReturnToSender", StoryType::COMPANION);
+    EXPECT_EQ(StoryTabProgressBindable::CreateFromMission(returnToSender, contacts)->CharacterId.Get(),
+              CharacterId("Quenna"));
+    const MissionId thirteenOClock("ThirteenOClock", StoryType::MAIN);
+    const auto main = StoryTabProgressBindable::CreateFromMission(thirteenOClock, Get<ICampaignService>());
+    EXPECT_TRUE(main->CharacterId.Get().Name().empty());
+}
+
 TEST_F(StoryTabs, AStepBecomesAToastOnlyForWhoeverHandsItToTheQueuer) {
     OpenHub();
     const UniqueActionCompletedEvent step{.MissionId = MissionId("ThirteenOClock", StoryType::MAIN),

@@ -38,7 +38,7 @@ TEST_F(Subscribing, ASubscriptionIsBoughtUsedRunsOutAndIsRenewed) {
     Sleep();
     Play("wait 1 day left");
     Sleep();
-    Play("wait Your days of RodaAndChill are up. Renew to keep watching.\nabsent SubscriptionBadge");
+    Play("wait Your days of Roda & Chill are up. Renew to keep watching.\nabsent SubscriptionBadge");
     Play("tap Renew\nwait BuySubscription");
     EXPECT_THAT(Shown("popups"), ElementsAre("SubscriptionPopup"));
 
