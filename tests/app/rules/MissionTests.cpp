@@ -1,6 +1,7 @@
 #include "RulesTest.h"
 #include "characters/catalogue/ICharactersService.h"
 #include "characters/rewards/RewardsGivenEvent.h"
+#include "foundation/game/saving/JsonUtils.h"
 #include "story/missions/ICampaignService.h"
 #include "story/missions/IContactsStoriesService.h"
 #include "story/missions/MissionEvents.h"
@@ -175,6 +176,27 @@ TEST_F(Missions, TheFirstActionGoesByNumberAndIsQueuedFreeOfChargeUntilItIsCompl
     LogInAgain();
     Bus->DispatchSync(TryTriggerInitialSimActionEvent{});
     EXPECT_FALSE(Get<ISimActionQueuerService>().DequeueSimAction());
+}
+
+TEST_F(Missions, ProgressSavedBeforeTheStoriesChangedFollowsTheMissionsAsTheyAreNow) {
+    StartSession();
+    Complete("TheWatch");
+    // Saved when the mission's second action was another one, which the stories have lost since.
+    LogInAgain([](Json& saved) {
+        const MissionProgression progress(
+            {{SimActionId("TheWatch", StoryType::MAIN), true}, {SimActionId("LostScene", StoryType::MAIN), false}});
+        saved["MissionsUserDataService"][3] = DictionaryConverter<MissionId, MissionProgression>::WriteJson(
+            {{MissionId("ThirteenOClock", StoryType::MAIN), progress}});
+    });
+
+    EXPECT_TRUE(Campaign().IsUniqueActionCompleted(Action("TheWatch")->ActionId));
+    EXPECT_FALSE(Campaign().IsUniqueActionCompleted(Action("BreadAndAnswers")->ActionId));
+    const auto mission = Campaign().GetMissionData(MissionId("ThirteenOClock", StoryType::MAIN));
+    EXPECT_THAT(Campaign().GetActiveUniqueActionsForMission(*mission), ElementsAre(Action("BreadAndAnswers")));
+    Chronicle chronicle(*Bus);
+    Complete("BreadAndAnswers");
+    EXPECT_THAT(chronicle.Take(), testing::Contains("mission ThirteenOClock"));
+    EXPECT_TRUE(Campaign().IsMissionCompleted(mission->MissionId));
 }
 
 TEST(MissionProgression, RefusesAForeignOrRepeatedAction) {

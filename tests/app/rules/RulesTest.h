@@ -57,9 +57,12 @@ protected:
         LogIn();
     }
 
-    /// Saves, throws every service away, and logs in from the saved state.
-    void LogInAgain() {
+    /// Saves, throws every service away, and logs in from the saved state, after `edit` has changed it.
+    void LogInAgain(const std::function<void(Json& saved)>& edit = nullptr) {
         Player = SavedState();
+        if (edit) {
+            edit(Player);
+        }
         _session->Dispose();
         StartSession();
     }

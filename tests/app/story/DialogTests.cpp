@@ -121,6 +121,12 @@ TEST_F(Dialogs, AShuffleKeepsItsSeedAndClearingUndoesIt) {
     EXPECT_EQ(ShownOptions(), order);
 }
 
+TEST_F(Dialogs, ClearingWithoutAMenuLetsTheBlockGoOn) {
+    Tell(R"(<Block name="Start"><Menu targetBlock="Done">A</Menu><ClearMenu/><Menu targetBlock="Done">B</Menu></Block>
+            <Block name="Done"/>)");
+    EXPECT_THAT(ShownOptions(), ElementsAre("A", "B"));
+}
+
 TEST_F(Dialogs, AScriptsOptionAndTimerRunItsFunctions) {
     struct Recorder final : Object, IScriptEnvironment {
         void RunFunction(const std::string& function) override { Calls.push_back(function); }

@@ -26,6 +26,8 @@ public:
     virtual bool HasMissionProgression(const MissionId& missionId) const = 0;
     virtual void MarkMissionsActionAsCompleted(const MissionId& missionId, const SimActionId& actionId) = 0;
     virtual void InitializeMissionProgress(const MissionId& missionId, const std::vector<SimActionId>& actionIds) = 0;
+    /// Makes the record of a started mission follow the actions that the mission has now; nothing when not started.
+    virtual void FitMissionProgress(const MissionId& missionId, const std::vector<SimActionId>& actionIds) = 0;
 };
 
 } // namespace Duskmere

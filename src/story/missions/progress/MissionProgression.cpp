@@ -12,6 +12,15 @@ MissionProgression MissionProgression::FromUniqueActionIds(const std::vector<Sim
     return MissionProgression(std::move(uniqueActions));
 }
 
+MissionProgression MissionProgression::FittedTo(const std::vector<SimActionId>& actionIds) const {
+    MissionProgression fitted = FromUniqueActionIds(actionIds);
+    for (auto& [actionId, isCompleted] : fitted._uniqueActions) {
+        const bool* saved = _uniqueActions.Find(actionId);
+        isCompleted = saved && *saved;
+    }
+    return fitted;
+}
+
 int MissionProgression::ActionsCompleted() const {
     return static_cast<int>(std::ranges::count(std::views::values(_uniqueActions), true));
 }

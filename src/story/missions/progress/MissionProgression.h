@@ -14,6 +14,10 @@ public:
     /// A record with nothing completed.
     static MissionProgression FromUniqueActionIds(const std::vector<SimActionId>& actionIds);
 
+    /// The same progress over the actions that the mission has now, which an update of the stories may have changed
+    /// since it was saved: an action added since is not completed, and one taken away is forgotten.
+    MissionProgression FittedTo(const std::vector<SimActionId>& actionIds) const;
+
     const OrderedMap<SimActionId, bool>& UniqueActions() const { return _uniqueActions; }
     int ActionsCount() const { return static_cast<int>(_uniqueActions.size()); }
     int ActionsCompleted() const;

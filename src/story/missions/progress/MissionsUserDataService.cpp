@@ -35,6 +35,13 @@ void MissionsUserDataService::InitializeMissionProgress(const MissionId& mission
     _missionsProgressions.Add(missionId, MissionProgression::FromUniqueActionIds(actionIds));
 }
 
+void MissionsUserDataService::FitMissionProgress(const MissionId& missionId,
+                                                 const std::vector<SimActionId>& actionIds) {
+    if (MissionProgression* progression = _missionsProgressions.Find(missionId)) {
+        *progression = progression->FittedTo(actionIds);
+    }
+}
+
 Json MissionsUserDataService::Serialize() const {
     return ToJsonArray(_completedVolumes, _completedChapters, _completedMissions,
                        ProgressionsConverter::WriteJson(_missionsProgressions), _latestCompletedAction);

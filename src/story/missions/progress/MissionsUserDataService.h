@@ -38,6 +38,7 @@ public:
     bool HasMissionProgression(const MissionId& missionId) const override;
     void MarkMissionsActionAsCompleted(const MissionId& missionId, const SimActionId& actionId) override;
     void InitializeMissionProgress(const MissionId& missionId, const std::vector<SimActionId>& actionIds) override;
+    void FitMissionProgress(const MissionId& missionId, const std::vector<SimActionId>& actionIds) override;
 
     Json Serialize() const override;
     void Dispose() override { _saving.Reset(); }

@@ -32,7 +32,12 @@ MissionsLogic::MissionsLogic(Collaborators collaborators, SimActionData::SimActi
       _seenMissionsService(collaborators.SeenMissionsService),
       _serializationService(collaborators.SerializationService), _data(collaborators.Data),
       _simActionService(collaborators.SimActionService), _storiesData(_data->GetStory()), _origin(origin),
-      _listening(_eventBus->Subscribe<SimActionDoneEvent>(this)) {}
+      _listening(_eventBus->Subscribe<SimActionDoneEvent>(this)) {
+    // The saved progress was read before the stories, which may have gained or lost actions since it was saved.
+    for (const auto& mission : _storiesData->GetMissions()) {
+        _userData->FitMissionProgress(mission->MissionId, mission->GetUniqueActionId());
+    }
+}
 
 Task<> MissionsLogic::OnEvent(SimActionDoneEvent event) {
     const SimActionId actionId = event.SimActionData->ActionId;

@@ -120,8 +120,11 @@ std::string ClearMenuCommand::GetSummary() const {
     return _menuDialog ? _menuDialog->GetNode().Name() : "Error: No menu dialog object selected";
 }
 
+/// Without a menu there is nothing to clear, and the story goes on rather than halting here.
 void ClearMenuCommand::OnEnter() {
-    _menuDialog->Clear();
+    if (_menuDialog) {
+        _menuDialog->Clear();
+    }
     Continue();
 }
 
