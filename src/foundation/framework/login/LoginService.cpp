@@ -65,7 +65,23 @@ Task<> LoginService::LoginInternal() {
         FailWithErrorReply(response);
     }
 
-    const Json reply = ParseJson(response.Body);
+    int syncIntervalMs = 0;
+    try {
+        syncIntervalMs = co_await AcceptReply(response.Body, secret);
+    } catch (const IoError&) {
+        // The device failed, not the reply.
+        _loggedIn = false;
+        throw;
+    } catch (const std::exception& failure) {
+        _loggedIn = false;
+        throw UnreadableLoginReplyError(fmt::format("The login reply could not be read: {0}", failure.what()));
+    }
+    _eventTracker->TrackUserLoggedIn();
+    _userStateSaver->Start(syncIntervalMs);
+}
+
+Task<int> LoginService::AcceptReply(std::string body, std::string secret) {
+    const Json reply = ParseJson(body);
     std::string token = LoginUtils::ReadSessionToken(reply);
     const int syncIntervalMs = SyncIntervalMs(MemberOf(reply, LoginKeyCommon));
     AcceptPlayerId(FromJson<std::string>(MemberOf(MemberOf(reply, LoginKeyPlayer), "id")), secret);
@@ -74,8 +90,7 @@ Task<> LoginService::LoginInternal() {
     _loggedIn = true;
 
     co_await _eventBus->Dispatch(_latestData);
-    _eventTracker->TrackUserLoggedIn();
-    _userStateSaver->Start(syncIntervalMs);
+    co_return syncIntervalMs;
 }
 
 std::string LoginService::GetSecret() {
