@@ -88,7 +88,7 @@ TEST_F(FlakyBackend, TheSavedStateNeverGoesBackAndEveryEventArrivesInTheEnd) {
     Clock = &OpenGame().GetSession().Clock();
     const auto stamp = std::make_shared<Stamp>();
     const Subscription stamping = Get<IUserDataSerializationService>().RegisterUserDataSerializer(stamp.get());
-    for (const char* expected : {"trying to log in", "flaky backend", "Login error", "JSON"}) {
+    for (const char* expected : {"trying to log in", "reply to the login", "flaky backend", "Login error", "JSON"}) {
         Errors.Allow(expected);
     }
 
