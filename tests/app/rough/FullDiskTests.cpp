@@ -13,7 +13,8 @@ class FullDisk : public RoughTest {
 protected:
     FullDisk() {
         SkipTerms();
-        for (const char* expected : {"Could not write", "database failed", "trying to log in", "Login error (50"}) {
+        for (const char* expected :
+             {"Could not write", "database failed", "trying to log in", "Login error (50", "no room"}) {
             Errors.Allow(expected);
         }
     }
@@ -35,6 +36,14 @@ TEST_F(FullDisk, AProfileThatCannotBeMadeIsNamedInTheError) {
     WriteFileAtomically(Folder / "file", "");
     Options.Host.Profile = Folder / "file/profile";
     EXPECT_THAT([&] { OpenGame(); }, ThrowsMessage<IoError>(HasSubstr(Options.Host.Profile->string())));
+}
+
+TEST_F(FullDisk, ALoginThatFindsNoRoomSaysSoAndNotThatTheConnectionFailed) {
+    Network->Answer("/login", 507);
+    Play("wait No room to save\nwait The disk is full");
+    EXPECT_FALSE(Shows("No connection"));
+    Network->Mend();
+    Play("tap OK\nwait MainHubView\nabsent SplashCanvas");
 }
 
 TEST_F(FullDisk, AStartWithoutRoomSaysWhereAndDamagesNothing) {

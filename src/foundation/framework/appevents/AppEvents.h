@@ -15,7 +15,7 @@ struct ReturnedFromBackground : BaseDomainEvent {};
 
 /// The client must start over. This one may come from a worker thread.
 struct GameShouldRestart : BaseDomainEvent {
-    enum class RestartReason { SessionExpired, LoginError, UnreadableLoginReply };
+    enum class RestartReason { SessionExpired, LoginError, UnreadableLoginReply, NoRoomToLogIn };
 
     explicit GameShouldRestart(RestartReason reason) : Reason(reason) {}
 

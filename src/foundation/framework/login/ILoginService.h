@@ -36,6 +36,12 @@ public:
     using FormatError::FormatError;
 };
 
+/// The backend had no room to store what the login needed, most likely because the disk is full.
+class NoRoomToLogInException : public LoginException {
+public:
+    using LoginException::LoginException;
+};
+
 /// The backend no longer serves this version of the client.
 class ForcedUpgradeException : public LoginException {
 public:

@@ -14,6 +14,7 @@ constexpr char LoginKeyPlayer[] = "player";
 constexpr char LoginKeyConfig[] = "config";
 constexpr char LoginKeyPlayerData[] = "data";
 constexpr int ForcedUpgradeStatusCode = 403;
+constexpr int InsufficientStorageStatusCode = 507;
 
 constexpr char EventLoginError[] = "login_error";
 constexpr char EventParamErrorMessage[] = "error_message";
@@ -130,7 +131,11 @@ void LoginService::FailWithErrorReply(const HttpResponse& response) {
     }
     Track(EventLoginError,
           {{EventParamErrorCode, std::to_string(response.StatusCode)}, {EventParamErrorMessage, response.Body}});
-    throw LoginException(fmt::format("Login error ({0}): {1}", response.StatusCode, response.ReasonPhrase));
+    const std::string message = fmt::format("Login error ({0}): {1}", response.StatusCode, response.ReasonPhrase);
+    if (response.StatusCode == InsufficientStorageStatusCode) {
+        throw NoRoomToLogInException(message);
+    }
+    throw LoginException(message);
 }
 
 void LoginService::AcceptPlayerId(const std::string& receivedId, const std::string& secret) {
