@@ -15,6 +15,7 @@ using namespace Platform;
 constexpr const char* Loopback = "127.0.0.1";
 constexpr int WorkerThreads = 4;
 constexpr int InternalError = 500;
+constexpr int InsufficientStorage = 507;
 
 // The library's own limit covers neither chunked nor compressed bodies.
 std::string ReadBody(const httplib::Request& request, const httplib::ContentReader& read) {
@@ -87,6 +88,10 @@ private:
                 Reply(response, 200, (_endpoints.*endpoint)(ReadRequest(request, read)));
             } catch (const Refusal& refusal) {
                 Reply(response, refusal.Status, {{"message", refusal.what()}});
+            } catch (const IoError& failure) {
+                // Most likely the disk is full; the client tells the player so.
+                Log::Error(fmt::format("The backend could not answer {}: {}", path, failure.what()));
+                Reply(response, InsufficientStorage, {{"message", "There is no room to store this"}});
             } catch (const std::exception& failure) {
                 Log::Error(fmt::format("The backend could not answer {}: {}", path, failure.what()));
                 Reply(response, InternalError, {{"message", "The request could not be carried out"}});

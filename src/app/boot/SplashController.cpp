@@ -34,6 +34,14 @@ Task<bool> SplashController::TryLogin() {
     } catch (const ForcedUpgradeException& upgrade) {
         AskForUpgrade(upgrade.StoreUrl);
         Log::Exception(std::current_exception());
+    } catch (const NoRoomToLogInException&) {
+        _eventBus->DispatchSync(GameShouldRestart(RestartReason::NoRoomToLogIn));
+        Log::Error("The backend had no room to store the login");
+        Log::Exception(std::current_exception());
+    } catch (const UnreadableLoginReplyError&) {
+        _eventBus->DispatchSync(GameShouldRestart(RestartReason::UnreadableLoginReply));
+        Log::Error("The server's reply to the login could not be read");
+        Log::Exception(std::current_exception());
     } catch (const std::exception&) {
         _eventBus->DispatchSync(GameShouldRestart(RestartReason::LoginError));
         Log::Error("An error occured while trying to log in with the server. Please check your internet connection");

@@ -1,6 +1,7 @@
 #include "app/installers/SceneInstallers.h"
 
 #include "app/boot/DMRestarter.h"
+#include "app/boot/NoRoomToSaveNotice.h"
 #include "app/loading/AssetsLoaderService.h"
 #include "battle/fighters/BattleCharacterView.h"
 #include "characters/rewards/screens/RewardsViewQueuer.h"
@@ -36,6 +37,7 @@ void StaticServiceInstaller::InstallBindings(Container& container) {
     container.Bind<Tolvane::EventBus::Domain::EventBus>().As<IEventBus>();
     container.Bind<DateProvider>().As<IDateProvider>();
     container.Bind<DMRestarter>().As<IInitializable>().Eager();
+    container.Bind<NoRoomToSaveNotice>().As<IInitializable>().Eager();
     container.Bind<GameConsoleService>().As<IGameConsoleService>();
     container.Bind<EngineLogsService>().As<ILogsService>().Eager();
     container.Bind<SimActionQueuerService>().As<ISimActionQueuerService>().Eager();

@@ -63,9 +63,25 @@ private:
     int _descriptor;
 };
 
+fs::path FolderOf(const fs::path& file) {
+    return file.has_parent_path() ? file.parent_path() : fs::path(".");
+}
+
 void MakeFolderOf(const fs::path& file) {
     std::error_code reportedByOpen;
-    fs::create_directories(file.parent_path(), reportedByOpen);
+    fs::create_directories(FolderOf(file), reportedByOpen);
+}
+
+/// A draft that could not be finished would only take up the room that was missing.
+void WriteDraft(const fs::path& draft, std::string_view content) {
+    const OpenFile file(draft, O_WRONLY | O_CREAT | O_TRUNC);
+    try {
+        file.Write(content);
+        file.Commit();
+    } catch (const IoError&) {
+        unlink(draft.c_str());
+        throw;
+    }
 }
 
 } // namespace
@@ -84,12 +100,15 @@ std::optional<std::string> ReadFileIfPresent(const fs::path& path) {
 void WriteFileAtomically(const fs::path& path, std::string_view content) {
     MakeFolderOf(path);
     const fs::path draft = path.string() + ".tmp";
-    const OpenFile file(draft, O_WRONLY | O_CREAT | O_TRUNC);
-    file.Write(content);
-    file.Commit();
+    WriteDraft(draft, content);
     if (std::rename(draft.c_str(), path.c_str()) != 0) {
+        const int reason = errno;
+        unlink(draft.c_str());
+        errno = reason;
         Fail("replace", path);
     }
+    // Until its folder is synced, the rename may still be lost with the power.
+    OpenFile(FolderOf(path), O_RDONLY | O_DIRECTORY).Commit();
 }
 
 void AppendToFile(const fs::path& path, std::string_view content) {

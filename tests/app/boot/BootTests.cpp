@@ -68,6 +68,16 @@ TEST_F(Boot, WithoutABackendItWaitsOnAMessageAndRecoversWhenTheBackendIsBack) {
     Play("tap OK\nwait MainHubView\nabsent SplashCanvas\nabsent No connection");
 }
 
+TEST_F(Boot, AReplyThatCannotBeReadIsToldApartFromALostConnection) {
+    SkipTerms();
+    Network->Answer("/login", 200, R"({"token": [)");
+    Play("allow-error login\nwait Unreadable reply\nwait could not read what it sent");
+    EXPECT_THAT(Play("state")["texts"].dump(), testing::Not(testing::HasSubstr("No connection")));
+
+    Network->Mend();
+    Play("tap OK\nwait MainHubView\nabsent SplashCanvas");
+}
+
 TEST_F(Boot, ARefusedSaveRestartsTheGameOnceHoweverOftenItIsRefused) {
     SkipTerms();
     Play("wait MainHubView\nabsent SplashCanvas");

@@ -82,6 +82,23 @@ TEST_F(Wardrobe, SheCannotLeaveWithoutShoes) {
     EXPECT_THAT(Worn(), IsFirstOutfit());
 }
 
+TEST_F(Wardrobe, AnOutfitSheCannotLeaveInIsNotSavedSoUndoAlwaysLeadsOut) {
+    OpenHub();
+    const auto outfits = std::make_shared<EventRecorder<ChangedOutfitEvent>>(Get<IEventBus>());
+    Play(R"(tap Wardrobe
+            tap Shoes
+            tap Canvas Sneakers
+            tap SaveOutfit
+            wait WardrobeMissingClothesPopup
+            tap KeepDressing
+            absent WardrobeMissingClothesPopup
+            tap UndoOutfit
+            tap LeaveWardrobe
+            absent WardrobeView)");
+    EXPECT_THAT(outfits->Events, IsEmpty());
+    EXPECT_THAT(Worn(), IsFirstOutfit());
+}
+
 TEST_F(Wardrobe, LeavingPutsBackWhatADressTookOffWithItsBonuses) {
     OpenHub();
     const int charm = Characters().GetStatValue(Heroine, StatType::CHARM);

@@ -56,7 +56,8 @@ protected:
     }
 
     void PlayASecond() {
-        Play(Shows("No connection") || Shows("Session expired") ? "tap OK\nrun 1" : "run 1");
+        const bool asksToStartOver = Shows("No connection") || Shows("Unreadable reply") || Shows("Session expired");
+        Play(asksToStartOver ? "tap OK\nrun 1" : "run 1");
         const int stored = SavedState().value(Stamp::SaveKey, Json::array({0}))[0];
         EXPECT_GE(stored, StoredStamp) << "The saved state went back in time";
         StoredStamp = stored;
@@ -87,7 +88,7 @@ TEST_F(FlakyBackend, TheSavedStateNeverGoesBackAndEveryEventArrivesInTheEnd) {
     Clock = &OpenGame().GetSession().Clock();
     const auto stamp = std::make_shared<Stamp>();
     const Subscription stamping = Get<IUserDataSerializationService>().RegisterUserDataSerializer(stamp.get());
-    for (const char* expected : {"trying to log in", "flaky backend", "Login error", "JSON"}) {
+    for (const char* expected : {"trying to log in", "reply to the login", "flaky backend", "Login error", "JSON"}) {
         Errors.Allow(expected);
     }
 

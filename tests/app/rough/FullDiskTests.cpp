@@ -1,34 +1,20 @@
 #include "RoughTest.h"
 #include "platform/device/Files.h"
-
-#include <sys/resource.h>
-
-#include <csignal>
+#include "support/platform/FileSizeLimit.h"
 
 namespace Duskmere::Testing {
 namespace {
 
 using namespace Platform;
+using Platform::Testing::LimitFilesTo;
 using namespace testing;
-
-/// While the token is held, no file can be written past that size. Unlike permissions, this binds root too.
-Subscription LimitFilesTo(rlim_t bytes) {
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limited{bytes, usual.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &limited);
-    return Subscription([=] {
-        setrlimit(RLIMIT_FSIZE, &usual);
-        std::signal(SIGXFSZ, usualHandler);
-    });
-}
 
 class FullDisk : public RoughTest {
 protected:
     FullDisk() {
         SkipTerms();
-        for (const char* expected : {"Could not write", "database failed", "trying to log in", "Login error (500)"}) {
+        for (const char* expected :
+             {"Could not write", "database failed", "trying to log in", "Login error (50", "no room"}) {
             Errors.Allow(expected);
         }
     }
@@ -52,6 +38,14 @@ TEST_F(FullDisk, AProfileThatCannotBeMadeIsNamedInTheError) {
     EXPECT_THAT([&] { OpenGame(); }, ThrowsMessage<IoError>(HasSubstr(Options.Host.Profile->string())));
 }
 
+TEST_F(FullDisk, ALoginThatFindsNoRoomSaysSoAndNotThatTheConnectionFailed) {
+    Network->Answer("/login", 507);
+    Play("wait No room to save\nwait The disk is full");
+    EXPECT_FALSE(Shows("No connection"));
+    Network->Mend();
+    Play("tap OK\nwait MainHubView\nabsent SplashCanvas");
+}
+
 TEST_F(FullDisk, AStartWithoutRoomSaysWhereAndDamagesNothing) {
     PlayRounds(2, [&](int round, IRandom& random) {
         Options.Host.Profile = Folder / Format("profile-{0}", round);
@@ -72,15 +66,19 @@ TEST_F(FullDisk, AStartWithoutRoomSaysWhereAndDamagesNothing) {
     });
 }
 
-TEST_F(FullDisk, ASaveThatFindsNoRoomIsReportedAndMadeOnceThereIsSome) {
+TEST_F(FullDisk, ASaveThatFindsNoRoomIsToldOnceAndMadeOnceThereIsSome) {
     OpenHub();
     Close();
     const Json before = SavedState();
     OpenHub();
     const Driving::LoggedErrors reported;
+    const std::size_t savesBefore = Network->RequestsTo("/sync").size();
     {
         const Subscription full = LimitFilesTo(0);
-        Play("tap GoOut\ntap YourRoom\ntap PlayAction\nuntil FullRewardListView\ntap Claim\nrun 7");
+        Play("tap GoOut\ntap YourRoom\ntap PlayAction\nuntil FullRewardListView\nwait No room to save");
+        Play("tap OK\nabsent No room to save\ntap Claim\nrun 30");
+        EXPECT_FALSE(Shows("No room to save")) << "Each attempt to save told the player again";
+        EXPECT_GE(Network->RequestsTo("/sync").size(), savesBefore + 3);
     }
     EXPECT_THAT(reported.NotAllowed(), Contains(HasSubstr("could not answer /sync")));
     Close();

@@ -77,14 +77,15 @@ protected:
         }
     }
 
+    /// The backend is always there, so a login that fails must say that its reply could not be read.
     bool GetsPastTheSplash() {
-        for (int look = 0; look < 20 && !Shows("No connection"); ++look) {
+        for (int look = 0; look < 20 && !Shows("Unreadable reply"); ++look) {
             Play("run 0.5");
             if (Shows("GDPRView") || (Shows("MainHubView") && !Shows("SplashCanvas"))) {
                 return true;
             }
         }
-        EXPECT_TRUE(Shows("No connection")) << "Stuck at " << Play("state").dump();
+        EXPECT_TRUE(Shows("Unreadable reply")) << "Stuck at " << Play("state").dump();
         return false;
     }
 

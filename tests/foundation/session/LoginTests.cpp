@@ -99,7 +99,8 @@ TEST_F(LoginTest, ADroppedConnectionFailsTheLogin) {
 TEST_F(LoginTest, AFeatureThatCannotLoadFailsTheLoginAndNothingIsSaved) {
     const auto serialization = context->Create<UserDataSerializationService>();
     const auto terms = context->Create<GameUserDataService>(Handle<IUserDataSerializationService>(serialization));
-    EXPECT_THROW(LogIn(200, R"({"token":"T1","common":{},"player":{"id":"P1","data":"lost"}})"), JsonError);
+    EXPECT_THAT([&] { LogIn(200, R"({"token":"T1","common":{},"player":{"id":"P1","data":"lost"}})"); },
+                testing::ThrowsMessage<UnreadableLoginReplyError>(testing::HasSubstr("no player data")));
     EXPECT_THAT(tracker->Names(), ElementsAre("NewUser P1", "login_error"));
 
     bus->DispatchSync(GameWillQuit());

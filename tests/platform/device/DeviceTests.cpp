@@ -4,6 +4,7 @@
 #include "platform/device/Files.h"
 #include "platform/device/SettingsStore.h"
 #include "support/platform/EngineTest.h"
+#include "support/platform/FileSizeLimit.h"
 #include "support/platform/TemporaryFolder.h"
 
 namespace Platform::Testing {
@@ -40,6 +41,18 @@ TEST(SettingsStoreTest, AFailedWriteChangesNothing) {
     EXPECT_THROW(store.Set("key", 2), IoError);
     EXPECT_EQ(store.Find("key"), Setting(1));
     EXPECT_EQ(FileSettingsStore(folder / "settings.json").Find("key"), Setting(1));
+}
+
+TEST(FilesTest, AWriteThatFindsNoRoomKeepsTheOldContentAndLeavesNoDraft) {
+    const TemporaryFolder folder;
+    WriteFileAtomically(folder / "file", "old");
+    {
+        const Subscription full = LimitFilesTo(2);
+        EXPECT_THAT([&] { WriteFileAtomically(folder / "file", "new"); },
+                    testing::ThrowsMessage<IoError>(HasSubstr((folder / "file.tmp").string())));
+    }
+    EXPECT_EQ(ReadFile(folder / "file"), "old");
+    EXPECT_FALSE(fs::exists(folder / "file.tmp"));
 }
 
 TEST(SettingsStoreTest, EveryDamagedFileIsSetAsideAndReported) {

@@ -12,15 +12,21 @@ void CloseWardrobeViewBackButton::Describe(TypeBuilder<CloseWardrobeViewBackButt
     type.Inject<&CloseWardrobeViewBackButton::_clothesService>();
 }
 
-void CloseWardrobeViewBackButton::OnButtonPressed() {
-    const auto missing = _clothesService->GetMissingClothes(CharacterConstants::MAIN_CHARACTER_ID);
+bool ShowMissingClothes(IScreensNavigationService& navigation, const IClothesService& clothes) {
+    const auto missing = clothes.GetMissingClothes(CharacterConstants::MAIN_CHARACTER_ID);
     if (missing.empty()) {
-        CloseViewBackButton::OnButtonPressed();
-        return;
+        return false;
     }
-    _screensNavigationService->PushPopup(GlobalStrings::Popups::WardrobeMissingClothesPopup, /*onTop=*/false,
-                                         ScreenEnterAnimationType::None,
-                                         std::make_shared<WardrobeMissingClothesPopupScreenModelData>(missing));
+    navigation.PushPopup(GlobalStrings::Popups::WardrobeMissingClothesPopup, /*onTop=*/false,
+                         ScreenEnterAnimationType::None,
+                         std::make_shared<WardrobeMissingClothesPopupScreenModelData>(missing));
+    return true;
+}
+
+void CloseWardrobeViewBackButton::OnButtonPressed() {
+    if (!ShowMissingClothes(*_screensNavigationService, *_clothesService)) {
+        CloseViewBackButton::OnButtonPressed();
+    }
 }
 
 } // namespace Duskmere

@@ -8,7 +8,8 @@ namespace Tolvane::Weyrholt::Client {
 BaseDomainEvent::BaseDomainEvent() : IDomainEvent{TimeUtils::ToTimestamp(std::chrono::system_clock::now())} {}
 
 void Describe(TypeBuilder<RestartReason>& type) {
-    type.Values<RestartReason::SessionExpired, RestartReason::LoginError>();
+    type.Values<RestartReason::SessionExpired, RestartReason::LoginError, RestartReason::UnreadableLoginReply,
+                RestartReason::NoRoomToLogIn>();
 }
 
 } // namespace Tolvane::Weyrholt::Client

@@ -15,7 +15,7 @@ struct ReturnedFromBackground : BaseDomainEvent {};
 
 /// The client must start over. This one may come from a worker thread.
 struct GameShouldRestart : BaseDomainEvent {
-    enum class RestartReason { SessionExpired, LoginError };
+    enum class RestartReason { SessionExpired, LoginError, UnreadableLoginReply, NoRoomToLogIn };
 
     explicit GameShouldRestart(RestartReason reason) : Reason(reason) {}
 
@@ -24,6 +24,10 @@ struct GameShouldRestart : BaseDomainEvent {
 
 using RestartReason = GameShouldRestart::RestartReason;
 void Describe(TypeBuilder<RestartReason>& type);
+
+/// The backend had no room to keep the player's state; saving goes on trying. Sent once, until a save succeeds again.
+/// This one comes from a worker thread.
+struct UserStateFoundNoRoom : BaseDomainEvent {};
 
 /// The boot scene is about to be loaded again.
 struct GameWillRestart : BaseDomainEvent {};

@@ -29,6 +29,19 @@ public:
     using Error::Error;
 };
 
+/// The backend answered the login with something that the game could not read or use: damaged JSON, a missing value, a
+/// value of the wrong kind or out of range. The player's state is left as it was.
+class UnreadableLoginReplyError : public FormatError {
+public:
+    using FormatError::FormatError;
+};
+
+/// The backend had no room to store what the login needed, most likely because the disk is full.
+class NoRoomToLogInException : public LoginException {
+public:
+    using LoginException::LoginException;
+};
+
 /// The backend no longer serves this version of the client.
 class ForcedUpgradeException : public LoginException {
 public:

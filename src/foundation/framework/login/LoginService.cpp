@@ -14,6 +14,7 @@ constexpr char LoginKeyPlayer[] = "player";
 constexpr char LoginKeyConfig[] = "config";
 constexpr char LoginKeyPlayerData[] = "data";
 constexpr int ForcedUpgradeStatusCode = 403;
+constexpr int InsufficientStorageStatusCode = 507;
 
 constexpr char EventLoginError[] = "login_error";
 constexpr char EventParamErrorMessage[] = "error_message";
@@ -65,7 +66,23 @@ Task<> LoginService::LoginInternal() {
         FailWithErrorReply(response);
     }
 
-    const Json reply = ParseJson(response.Body);
+    int syncIntervalMs = 0;
+    try {
+        syncIntervalMs = co_await AcceptReply(response.Body, secret);
+    } catch (const IoError&) {
+        // The device failed, not the reply.
+        _loggedIn = false;
+        throw;
+    } catch (const std::exception& failure) {
+        _loggedIn = false;
+        throw UnreadableLoginReplyError(fmt::format("The login reply could not be read: {0}", failure.what()));
+    }
+    _eventTracker->TrackUserLoggedIn();
+    _userStateSaver->Start(syncIntervalMs);
+}
+
+Task<int> LoginService::AcceptReply(std::string body, std::string secret) {
+    const Json reply = ParseJson(body);
     std::string token = LoginUtils::ReadSessionToken(reply);
     const int syncIntervalMs = SyncIntervalMs(MemberOf(reply, LoginKeyCommon));
     AcceptPlayerId(FromJson<std::string>(MemberOf(MemberOf(reply, LoginKeyPlayer), "id")), secret);
@@ -74,8 +91,7 @@ Task<> LoginService::LoginInternal() {
     _loggedIn = true;
 
     co_await _eventBus->Dispatch(_latestData);
-    _eventTracker->TrackUserLoggedIn();
-    _userStateSaver->Start(syncIntervalMs);
+    co_return syncIntervalMs;
 }
 
 std::string LoginService::GetSecret() {
@@ -115,7 +131,11 @@ void LoginService::FailWithErrorReply(const HttpResponse& response) {
     }
     Track(EventLoginError,
           {{EventParamErrorCode, std::to_string(response.StatusCode)}, {EventParamErrorMessage, response.Body}});
-    throw LoginException(fmt::format("Login error ({0}): {1}", response.StatusCode, response.ReasonPhrase));
+    const std::string message = fmt::format("Login error ({0}): {1}", response.StatusCode, response.ReasonPhrase);
+    if (response.StatusCode == InsufficientStorageStatusCode) {
+        throw NoRoomToLogInException(message);
+    }
+    throw LoginException(message);
 }
 
 void LoginService::AcceptPlayerId(const std::string& receivedId, const std::string& secret) {

@@ -46,6 +46,8 @@ private:
     std::string GetSecret();
     HttpRequest MakeRequest(const std::string& secret) const;
     [[noreturn]] void FailWithErrorReply(const HttpResponse& response);
+    /// Hands the reply to every feature; gives the interval between saves that it asks for.
+    Task<int> AcceptReply(std::string body, std::string secret);
     void AcceptPlayerId(const std::string& receivedId, const std::string& secret);
     LoginDataEvent ReadLoginData(const Json& reply) const;
     void SetPlayerId(std::string playerId);

@@ -9,6 +9,7 @@ namespace Tolvane::Weyrholt::Client {
 namespace {
 
 constexpr int SessionExpiredStatusCode = 401;
+constexpr int InsufficientStorageStatusCode = 507;
 
 void Supersede(const std::vector<SaveStateRequest>& requests) {
     for (const SaveStateRequest& request : requests) {
@@ -75,11 +76,21 @@ void UserStateSaver::Send(const std::string& userState, std::stop_token stop) {
     if (response.StatusCode == SessionExpiredStatusCode) {
         throw SessionExpiredException();
     }
+    if (response.StatusCode == InsufficientStorageStatusCode) {
+        AnnounceNoRoomOnce();
+    }
     if (!response.IsSuccess()) {
         throw Error(
             fmt::format("Error while trying to save the state ({0}): {1}", response.StatusCode, response.ReasonPhrase));
     }
     _playerMetaInfoProvider->SetSessionToken(LoginUtils::ReadSessionToken(ParseJson(response.Body)));
+    _isNoRoomAnnounced = false;
+}
+
+void UserStateSaver::AnnounceNoRoomOnce() {
+    if (!_isNoRoomAnnounced.exchange(true)) {
+        _eventBus->DispatchSync(UserStateFoundNoRoom());
+    }
 }
 
 } // namespace Tolvane::Weyrholt::Client

@@ -39,6 +39,7 @@ private:
     Task<> OnEvent(GameShouldRestart event) override;
     void ProcessPendingOperations(std::vector<SaveStateRequest> requests, std::stop_token stop) override;
     void Send(const std::string& userState, std::stop_token stop);
+    void AnnounceNoRoomOnce();
 
     std::string _saveUrl;
     ConnectionSettings _connectionSettings;
@@ -46,6 +47,8 @@ private:
     Handle<IEventBus> _eventBus;
     Handle<IHttpClient> _http;
     Subscription _restarts;
+    /// Until the next save that succeeds.
+    std::atomic<bool> _isNoRoomAnnounced = false;
 };
 
 } // namespace Tolvane::Weyrholt::Client
