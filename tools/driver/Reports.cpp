@@ -56,9 +56,15 @@ Json ReportScreens(Session& session) {
             {"popups", ScreensBelow({FindPopupsOfCurrentView(viewsLayer), FindLayer(scenes, "PopupsLayer")})}};
 }
 
+/// The longest of them, in the order in which they came; a slow build may have thousands.
 Json ReportSlowFrames(const Session& session) {
+    constexpr std::size_t MostReported = 20;
+    std::vector<SlowFrame> slowest = session.SlowFrames();
+    std::ranges::sort(slowest, std::greater(), &SlowFrame::Milliseconds);
+    slowest.resize(std::min(slowest.size(), MostReported));
+    std::ranges::sort(slowest, {}, &SlowFrame::Index);
     Json frames = Json::array();
-    for (const SlowFrame& frame : session.SlowFrames()) {
+    for (const SlowFrame& frame : slowest) {
         frames.push_back(
             {{"frame", frame.Index}, {"ms", std::round(frame.Milliseconds * 1000) / 1000}, {"screen", frame.Screen}});
     }
