@@ -46,22 +46,53 @@ double Percentile(const std::vector<double>& sorted, std::size_t percent) {
     return sorted.empty() ? 0 : std::round(sorted[(sorted.size() - 1) * percent / 100] * 1000) / 1000;
 }
 
+/// "scene", "views" and "popups".
+Json ReportScreens(Session& session) {
+    const SceneManager& scenes = session.GetGame().GetEngine().Scenes();
+    const auto loaded = scenes.LoadedScenes();
+    const Node* viewsLayer = FindLayer(scenes, "ViewsLayer");
+    return {{"scene", loaded.empty() ? "" : loaded.back()->Name()},
+            {"views", ScreensBelow({viewsLayer})},
+            {"popups", ScreensBelow({FindPopupsOfCurrentView(viewsLayer), FindLayer(scenes, "PopupsLayer")})}};
+}
+
+/// The longest of them, in the order in which they came; a slow build may have thousands.
+Json ReportSlowFrames(const Session& session) {
+    constexpr std::size_t MostReported = 20;
+    std::vector<SlowFrame> slowest = session.SlowFrames();
+    std::ranges::sort(slowest, std::greater(), &SlowFrame::Milliseconds);
+    slowest.resize(std::min(slowest.size(), MostReported));
+    std::ranges::sort(slowest, {}, &SlowFrame::Index);
+    Json frames = Json::array();
+    for (const SlowFrame& frame : slowest) {
+        frames.push_back(
+            {{"frame", frame.Index}, {"ms", std::round(frame.Milliseconds * 1000) / 1000}, {"screen", frame.Screen}});
+    }
+    return frames;
+}
+
 } // namespace
 
 Json ReportState(Session& session) {
-    const SceneManager& scenes = session.GetGame().GetEngine().Scenes();
     const ScreenReader& reader = session.Get<ScreenReader>();
-    const auto loaded = scenes.LoadedScenes();
-    const Node* viewsLayer = FindLayer(scenes, "ViewsLayer");
     Json targets = Json::array();
     for (const TouchTarget& target : reader.Targets()) {
         targets.push_back({{"name", target.Name}, {"text", target.Text}, {"enabled", target.IsEnabled}});
     }
-    return {{"scene", loaded.empty() ? "" : loaded.back()->Name()},
-            {"views", ScreensBelow({viewsLayer})},
-            {"popups", ScreensBelow({FindPopupsOfCurrentView(viewsLayer), FindLayer(scenes, "PopupsLayer")})},
-            {"texts", reader.Texts()},
-            {"targets", targets}};
+    Json state = ReportScreens(session);
+    state.update(Json{{"texts", reader.Texts()}, {"targets", targets}});
+    return state;
+}
+
+std::string ShownScreen(Session& session) {
+    const Json screens = ReportScreens(session);
+    std::string shown = MemberOf(screens, "scene").get<std::string>();
+    for (const char* layer : {"views", "popups"}) {
+        if (const Json& ids = MemberOf(screens, layer); !ids.empty()) {
+            shown += "/" + ids.back().get<std::string>();
+        }
+    }
+    return shown;
 }
 
 Json ReportStats(Session& session) {
@@ -70,6 +101,7 @@ Json ReportStats(Session& session) {
     return {{"frames", times.size()},
             {"update_ms",
              {{"p50", Percentile(times, 50)}, {"p99", Percentile(times, 99)}, {"max", Percentile(times, 100)}}},
+            {"slow_frames", ReportSlowFrames(session)},
             {"nodes", session.GetGame().GetEngine().Scenes().NodeCount()},
             {"objects", LiveObjectCount()}};
 }

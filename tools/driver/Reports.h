@@ -9,7 +9,10 @@ class Session;
 /// "scene", "views", "popups", "texts" and "targets".
 Platform::Json ReportState(Session& session);
 
-/// "frames", "update_ms", "nodes" and "objects".
+/// The newest scene, and the topmost of its views and popups: "Game/MapView/EnergyPopup".
+std::string ShownScreen(Session& session);
+
+/// "frames", "update_ms", "slow_frames", "nodes" and "objects".
 Platform::Json ReportStats(Session& session);
 
 } // namespace Duskmere::Driving

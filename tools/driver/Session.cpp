@@ -1,5 +1,7 @@
 #include "driver/Session.h"
 
+#include "driver/DriverWindow.h"
+#include "driver/Reports.h"
 #include "platform/audio/IAudioOutput.h"
 #include "platform/core/Random.h"
 #include "platform/net/IHttpClient.h"
@@ -29,14 +31,22 @@ DisplayMetrics MetricsFor(const HostOptions& options) {
     return metrics;
 }
 
+std::shared_ptr<IDisplay> ShownDisplay(const SessionOptions& options, std::shared_ptr<WindowlessDisplay> input) {
+    if (options.IsInWindow) {
+        return std::make_shared<DriverWindow>(std::move(input), options.Host.Size);
+    }
+    return input;
+}
+
 } // namespace
 
 Session::Session(const SessionOptions& options)
     : _isRealTime(options.IsRealTime), _clock(std::make_shared<ManualClock>(options.StartTime.value_or(RealTimeNow()))),
       _display(std::make_shared<WindowlessDisplay>(MetricsFor(options.Host))),
+      _shownDisplay(ShownDisplay(options, _display)),
       _game(options.Host, {.Clock = _clock,
                            .Random = std::make_shared<SeededRandom>(options.Seed),
-                           .Display = _display,
+                           .Display = _shownDisplay,
                            .Audio = std::make_shared<SilentAudioOutput>(),
                            .Adjust = options.Adjust}) {}
 
@@ -56,9 +66,17 @@ void Session::RunFrame() {
     const auto start = RealClock::now();
     _game.Step(1.0F / FramesPerSecond);
     if (!_game.IsPaused()) {
-        _frameTimes.push_back(std::chrono::duration<double, std::milli>(RealClock::now() - start).count());
+        Record(std::chrono::duration<double, std::milli>(RealClock::now() - start).count());
     }
     _isRealTime ? KeepPace() : AwaitBackgroundWork(sleepersBefore);
+}
+
+void Session::Record(double milliseconds) {
+    if (milliseconds > SlowFrameMilliseconds) {
+        _slowFrames.push_back(
+            {.Index = _frameTimes.size(), .Milliseconds = milliseconds, .Screen = ShownScreen(*this)});
+    }
+    _frameTimes.push_back(milliseconds);
 }
 
 void Session::KeepPace() {

@@ -30,6 +30,7 @@ void AddDriverOptions(CLI::App& commandLine, Arguments& arguments) {
     AddHostOptions(commandLine, arguments.Options.Host);
     commandLine.add_option("--seed", arguments.Options.Seed, "Decides all chance")->capture_default_str();
     commandLine.add_flag("--realtime", arguments.Options.IsRealTime, "Play at the pace of the real clock");
+    commandLine.add_flag("--window", arguments.Options.IsInWindow, "Paint every frame in a window, to measure it");
     commandLine.add_flag("--check-assets", arguments.ChecksAssets, "Print every fault of the assets and the content");
     commandLine.add_flag("--fresh-profile", arguments.HasFreshProfile, "Be a new player, and keep nothing");
     commandLine.add_option("--scene", arguments.Options.Host.FirstScene, "The scene to start in")

@@ -142,6 +142,20 @@ TEST(RasterCache, RasterisesOnceForASizeAndKeepsToItsBudget) {
     EXPECT_EQ(cache.Find(picture, 1), small);
 }
 
+TEST(RasterCache, LetsGoOfAPictureThatNothingElseHolds) {
+    auto picture = Sprite::FromSvg(TwoHalvesSvg)->Source();
+    const std::weak_ptr<const Picture> released = picture;
+    RasterCache cache;
+    cache.Find(picture, 1);
+    cache.BeginFrame(false);
+    ASSERT_GT(cache.Bytes(), 0);
+
+    picture.reset();
+    cache.BeginFrame(false);
+    EXPECT_TRUE(released.expired());
+    EXPECT_EQ(cache.Bytes(), 0);
+}
+
 TEST(RasterCache, AHurriedFrameMakesDoWhileAWorkerRasterises) {
     const auto picture = Sprite::FromSvg(TwoHalvesSvg)->Source();
     RasterCache cache;

@@ -115,6 +115,7 @@ bool RasterCache::SpendOnFrame(const Picture& picture, float scale) {
 }
 
 void RasterCache::Trim() {
+    ForgetReleasedPictures();
     std::vector<Raster*> unused;
     for (auto& [picture, rasters] : _pictures) {
         for (Raster& raster : rasters) {
@@ -137,6 +138,20 @@ void RasterCache::Trim() {
         std::erase_if(rasters, [](const Raster& raster) { return !raster.Pixels && !raster.Pending.valid(); });
     }
     std::erase_if(_pictures, [](const auto& entry) { return entry.second.empty(); });
+}
+
+/// A picture that only the cache holds belongs to a sprite that its assets have let go. If it is loaded again it is a
+/// new picture, so its rasters would never be asked for again.
+void RasterCache::ForgetReleasedPictures() {
+    std::erase_if(_pictures, [this](const auto& entry) {
+        if (entry.first.use_count() > 1) {
+            return false;
+        }
+        for (const Raster& raster : entry.second) {
+            _bytes -= raster.Pixels ? raster.Pixels->Bytes() : 0;
+        }
+        return true;
+    });
 }
 
 void RasterCache::Work(const std::stop_token& stop) {

@@ -13,7 +13,7 @@
 namespace Platform {
 
 /// Keeps pictures rasterised at the sizes they are shown at. Big ones are made on worker threads, and those unused
-/// for longest are dropped when the cache outgrows its budget.
+/// for longest are dropped when the cache outgrows its budget; those of a picture that nobody else holds, at once.
 class RasterCache {
 public:
     static constexpr std::size_t DefaultBudget = std::size_t{192} << 20;
@@ -44,6 +44,7 @@ private:
     void Collect(Raster& raster, bool wait);
     bool SpendOnFrame(const Picture& picture, float scale);
     void Trim();
+    void ForgetReleasedPictures();
     void Work(const std::stop_token& stop);
 
     std::size_t _budget;
