@@ -38,9 +38,9 @@ target_include_directories(rules_support PUBLIC tests)
 target_link_libraries(rules_support PUBLIC features backend GTest::gmock)
 target_precompile_headers(rules_support REUSE_FROM precompiled_tests)
 
-# These draw screens or log in to the local backend.
+# These draw screens, move bars or log in to the local backend.
 set(tests_left_out characters/CharacterLoginTests.cpp characters/inventory/ResourceWidgetTests.cpp
-    characters/rewards/RewardsDisplayTests.cpp)
+    characters/rewards/RewardsDisplayTests.cpp battle/BattlePaceTests.cpp)
 
 # add_rule_tests(folder subfolder...): the tests in those subfolders of tests/<folder>/ become <folder>_tests.
 function(add_rule_tests folder)
