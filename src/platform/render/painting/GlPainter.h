@@ -29,6 +29,14 @@ private:
         glm::ivec2 Size{};
         int Revision = -1;
     };
+    /// What was drawn before the last blur, and that blurred: a popup over a still screen is blurred once.
+    struct Backdrop {
+        float Deviation = 0;
+        glm::ivec2 Size{};
+        std::vector<Quad> Quads;
+        std::vector<QuadBatch> Batches;
+        unsigned Blurred = 0;
+    };
 
     unsigned Link(const char* fragmentSource);
     void DescribeVertices();
@@ -39,7 +47,10 @@ private:
     void Bind(const std::shared_ptr<const Bitmap>& bitmap);
     void Fill(Texture& texture, glm::ivec2 size, const Pixel* pixels);
     Texture& BindScratch(std::size_t index, glm::ivec2 size);
-    void BindBlurredScreen(const Drawing& drawing, float deviation);
+    void BindBlurredScreen(const Drawing& drawing, std::size_t batch);
+    bool IsLastBackdrop(const Drawing& drawing, std::size_t batch) const;
+    std::size_t FirstShownBatch(const Drawing& drawing) const;
+    void RememberBackdrop(const Drawing& drawing, std::size_t batch, unsigned blurred);
     void ForgetFreedBitmaps();
 
     std::unique_ptr<GlFunctions> _gl;
@@ -50,6 +61,7 @@ private:
     std::vector<Vertex> _vertices;
     std::map<std::weak_ptr<const Bitmap>, Texture, std::owner_less<>> _textures;
     std::map<std::size_t, Texture> _scratch;
+    Backdrop _backdrop;
 };
 
 } // namespace Platform
