@@ -29,12 +29,13 @@ private:
         glm::ivec2 Size{};
         int Revision = -1;
     };
-    /// What was drawn before the last blur, and that blurred: a popup over a still screen is blurred once.
+    /// What was drawn before the last blur, as it was and blurred: a popup over a still screen paints it once.
     struct Backdrop {
-        float Deviation = 0;
         glm::ivec2 Size{};
         std::vector<Quad> Quads;
         std::vector<QuadBatch> Batches;
+        unsigned Sharp = 0;
+        float Deviation = 0;
         unsigned Blurred = 0;
     };
 
@@ -50,7 +51,8 @@ private:
     void BindBlurredScreen(const Drawing& drawing, std::size_t batch);
     bool IsLastBackdrop(const Drawing& drawing, std::size_t batch) const;
     std::size_t FirstShownBatch(const Drawing& drawing) const;
-    void RememberBackdrop(const Drawing& drawing, std::size_t batch, unsigned blurred);
+    void PaintSharpBackdrop(const Drawing& drawing);
+    void RememberBackdrop(const Drawing& drawing, std::size_t batch, unsigned sharp);
     void ForgetFreedBitmaps();
 
     std::unique_ptr<GlFunctions> _gl;
