@@ -95,6 +95,26 @@ void DrawOneOfEverything(DrawingBench& bench) {
     list.AddText(TextLayout(bench.Fonts, "Turned", {}), {-70, 25});
 }
 
+int CountDifferentPixels(const Bitmap& left, const Bitmap& right) {
+    int different = 0;
+    for (std::size_t index = 0; index < left.Pixels.size(); ++index) {
+        const Pixel one = left.Pixels[index];
+        const Pixel other = right.Pixels[index];
+        different += std::max({std::abs(one.R - other.R), std::abs(one.G - other.G), std::abs(one.B - other.B)}) > 6;
+    }
+    return different;
+}
+
+/// A popup's backdrop: a screen, blurred all over, with a panel on top.
+void DrawBlurredBehindPanel(DrawingBench& bench, Color left, float blur, float opacity) {
+    DrawList& list = bench.List;
+    list.AddBox(Rect::Between({}, Size), Color::Parse("#16122E"));
+    list.AddBox({0, 0, Size.x / 2.0F, static_cast<float>(Size.y)}, left);
+    list.Tint(Color::White().WithAlpha(opacity));
+    list.AddBlur(Rect::Between({}, Size), blur);
+    list.AddBox({40, 200, 280, 240}, Color::Parse("#241C4A"), {.Radii = 24});
+}
+
 TEST(Window, SaysSoWhenThereIsNoDisplay) {
     const ForeignLeaks foreignLeaks;
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -124,15 +144,37 @@ TEST(Window, ShowsWhatAScreenshotShows) {
     DrawingBench bench(Size);
     DrawOneOfEverything(bench);
 
-    const Bitmap shown = window.Capture(bench.Recorded);
-    const Bitmap shot = bench.Shot();
-    int different = 0;
-    for (std::size_t index = 0; index < shot.Pixels.size(); ++index) {
-        const Pixel left = shown.Pixels[index];
-        const Pixel right = shot.Pixels[index];
-        different += std::max({std::abs(left.R - right.R), std::abs(left.G - right.G), std::abs(left.B - right.B)}) > 6;
+    EXPECT_LT(CountDifferentPixels(window.Capture(bench.Recorded), bench.Shot()), 20);
+}
+
+// The painter keeps the last blurred backdrop, and skips painting what it hides; it must notice when that changes.
+TEST(Window, BlursTheBackdropAsItIsNow) {
+    const VirtualDesktop desktop;
+    WindowDisplay window("Test", Size);
+    ASSERT_TRUE(window.IsAccelerated());
+    struct Frame {
+        Color Left;
+        float Blur;
+        float Opacity = 1;
+    };
+    const Color red = Color::Parse("#FF3040");
+    const Color gold = Color::Parse("#FFBC4A");
+    for (const Frame frame : {Frame{red, 12},
+                              {red, 12},
+                              {gold, 12},
+                              {gold, 30},
+                              {gold, 30},
+                              {gold, 20, 0.5F},
+                              {gold, 20, 0.5F},
+                              {gold, 12, 0.5F},
+                              {red, 12, 0.5F},
+                              {red, 12}}) {
+        SCOPED_TRACE(
+            fmt::format("{} blurred by {} at {}", frame.Left == red ? "red" : "gold", frame.Blur, frame.Opacity));
+        DrawingBench bench(Size);
+        DrawBlurredBehindPanel(bench, frame.Left, frame.Blur, frame.Opacity);
+        EXPECT_LT(CountDifferentPixels(window.Capture(bench.Recorded), bench.Shot()), 20);
     }
-    EXPECT_LT(different, 20);
 }
 
 } // namespace

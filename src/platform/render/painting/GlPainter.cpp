@@ -4,6 +4,8 @@
 #include "platform/render/painting/GlFunctions.h"
 #include "platform/render/painting/GlShaders.h"
 
+#include <cstring>
+
 namespace Platform {
 namespace {
 
@@ -27,6 +29,25 @@ constexpr std::array<Attribute, 7> Attributes{{
 
 constexpr std::array<GLuint, 6> CornersOfTriangles{0, 1, 2, 0, 2, 3};
 
+/// Whether the batch is one opaque quad over the whole screen, so that nothing drawn before it shows.
+bool CoversScreen(const Drawing& drawing, const QuadBatch& batch) {
+    if (batch.Count != 1 || batch.Clip != ClipArea{.Bounds = Rect::Between({}, drawing.Size)}) {
+        return false;
+    }
+    const Quad& quad = drawing.Quads[batch.First];
+    const QuadShading& shading = quad.Shading;
+    const bool hasSquareEdges = shading.Radii == Vector4(0) && shading.Band == 0 && shading.Softness <= 1;
+    const Vector2 screen(drawing.Size);
+    return hasSquareEdges &&
+           std::ranges::all_of(quad.Corners,
+                               [&](const QuadCorner& corner) {
+                                   return corner.Tint.A == 255 &&
+                                          (corner.Position.x == 0 || corner.Position.x == screen.x) &&
+                                          (corner.Position.y == 0 || corner.Position.y == screen.y);
+                               }) &&
+           quad.Corners[0].Position != quad.Corners[2].Position;
+}
+
 } // namespace
 
 GlPainter::GlPainter() : _gl(std::make_unique<GlFunctions>()) {
@@ -44,15 +65,25 @@ GlPainter::GlPainter() : _gl(std::make_unique<GlFunctions>()) {
 GlPainter::~GlPainter() = default;
 
 void GlPainter::Paint(const Drawing& drawing) {
+    if (std::ranges::none_of(drawing.Batches, [](const QuadBatch& batch) { return batch.Blur > 0; })) {
+        _backdrop = {};
+    }
     ForgetFreedBitmaps();
     Upload(drawing);
     AimAtScreen(drawing.Size);
     SetClip({.Bounds = Rect::Between({}, drawing.Size)});
     _gl->ClearColor(0, 0, 0, 1);
     _gl->Clear(GL_COLOR_BUFFER_BIT);
-    for (const QuadBatch& batch : drawing.Batches) {
+    const std::size_t firstShown = FirstShownBatch(drawing);
+    const bool hidesBackdrop = firstShown > 0 && CoversScreen(drawing, drawing.Batches[firstShown]) &&
+                               _backdrop.Deviation == drawing.Batches[firstShown].Blur;
+    if (firstShown > 0 && !hidesBackdrop) {
+        PaintSharpBackdrop(drawing);
+    }
+    for (std::size_t index = firstShown; index < drawing.Batches.size(); ++index) {
+        const QuadBatch& batch = drawing.Batches[index];
         if (batch.Blur > 0) {
-            BindBlurredScreen(drawing, batch.Blur);
+            BindBlurredScreen(drawing, index);
         } else if (batch.Texture) {
             Bind(batch.Texture);
         }
@@ -183,12 +214,21 @@ GlPainter::Texture& GlPainter::BindScratch(std::size_t index, glm::ivec2 size) {
     return texture;
 }
 
-void GlPainter::BindBlurredScreen(const Drawing& drawing, float deviation) {
+void GlPainter::BindBlurredScreen(const Drawing& drawing, std::size_t batch) {
+    const float deviation = drawing.Batches[batch].Blur;
+    const bool isLastBackdrop = IsLastBackdrop(drawing, batch);
+    if (isLastBackdrop && _backdrop.Deviation == deviation) {
+        _gl->BindTexture(GL_TEXTURE_2D, _backdrop.Blurred);
+        return;
+    }
     const BlurPlan plan(deviation);
     const auto uniform = [&](const char* name) { return _gl->GetUniformLocation(_blurProgram, name); };
     std::size_t passes = 0;
     Texture source = BindScratch(passes, drawing.Size);
-    _gl->CopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, drawing.Size.x, drawing.Size.y);
+    if (!isLastBackdrop) {
+        _gl->CopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, drawing.Size.x, drawing.Size.y);
+        RememberBackdrop(drawing, batch, source.Id);
+    }
 
     _gl->Disable(GL_SCISSOR_TEST);
     _gl->BindFramebuffer(GL_FRAMEBUFFER, _frameBuffer);
@@ -213,6 +253,49 @@ void GlPainter::BindBlurredScreen(const Drawing& drawing, float deviation) {
 
     AimAtScreen(drawing.Size);
     _gl->BindTexture(GL_TEXTURE_2D, source.Id);
+    _backdrop.Deviation = deviation;
+    _backdrop.Blurred = source.Id;
+}
+
+/// Equal drawings give equal pixels, so the same quads before a blur leave the same picture to blur.
+bool GlPainter::IsLastBackdrop(const Drawing& drawing, std::size_t batch) const {
+    const std::size_t quads = drawing.Batches[batch].First;
+    return _backdrop.Sharp != 0 && _backdrop.Size == drawing.Size && _backdrop.Quads.size() == quads &&
+           std::equal(_backdrop.Batches.begin(), _backdrop.Batches.end(), drawing.Batches.begin(),
+                      drawing.Batches.begin() + static_cast<std::ptrdiff_t>(batch)) &&
+           (quads == 0 || std::memcmp(_backdrop.Quads.data(), drawing.Quads.data(), quads * sizeof(Quad)) == 0);
+}
+
+/// Under a popup, what lies behind it is the same on most frames; once its picture is kept, what it was painted from
+/// need not be painted again.
+std::size_t GlPainter::FirstShownBatch(const Drawing& drawing) const {
+    for (std::size_t index = drawing.Batches.size(); index-- > 0;) {
+        if (drawing.Batches[index].Blur > 0 && IsLastBackdrop(drawing, index)) {
+            return index;
+        }
+    }
+    return 0;
+}
+
+/// Puts back on the screen what was there before the blur, as it was.
+void GlPainter::PaintSharpBackdrop(const Drawing& drawing) {
+    const auto uniform = [&](const char* name) { return _gl->GetUniformLocation(_blurProgram, name); };
+    _gl->Disable(GL_SCISSOR_TEST);
+    _gl->UseProgram(_blurProgram);
+    _gl->Uniform2f(uniform("screen"), 1, 1);
+    _gl->Uniform1f(uniform("deviation"), 1);
+    _gl->Uniform1f(uniform("reach"), 0);
+    _gl->BindTexture(GL_TEXTURE_2D, _backdrop.Sharp);
+    DrawQuads(drawing.Quads.size(), 1);
+    AimAtScreen(drawing.Size);
+}
+
+void GlPainter::RememberBackdrop(const Drawing& drawing, std::size_t batch, unsigned sharp) {
+    const auto quads = static_cast<std::ptrdiff_t>(drawing.Batches[batch].First);
+    _backdrop.Size = drawing.Size;
+    _backdrop.Quads.assign(drawing.Quads.begin(), drawing.Quads.begin() + quads);
+    _backdrop.Batches.assign(drawing.Batches.begin(), drawing.Batches.begin() + static_cast<std::ptrdiff_t>(batch));
+    _backdrop.Sharp = sharp;
 }
 
 void GlPainter::ForgetFreedBitmaps() {

@@ -29,6 +29,15 @@ private:
         glm::ivec2 Size{};
         int Revision = -1;
     };
+    /// What was drawn before the last blur, as it was and blurred: a popup over a still screen paints it once.
+    struct Backdrop {
+        glm::ivec2 Size{};
+        std::vector<Quad> Quads;
+        std::vector<QuadBatch> Batches;
+        unsigned Sharp = 0;
+        float Deviation = 0;
+        unsigned Blurred = 0;
+    };
 
     unsigned Link(const char* fragmentSource);
     void DescribeVertices();
@@ -39,7 +48,11 @@ private:
     void Bind(const std::shared_ptr<const Bitmap>& bitmap);
     void Fill(Texture& texture, glm::ivec2 size, const Pixel* pixels);
     Texture& BindScratch(std::size_t index, glm::ivec2 size);
-    void BindBlurredScreen(const Drawing& drawing, float deviation);
+    void BindBlurredScreen(const Drawing& drawing, std::size_t batch);
+    bool IsLastBackdrop(const Drawing& drawing, std::size_t batch) const;
+    std::size_t FirstShownBatch(const Drawing& drawing) const;
+    void PaintSharpBackdrop(const Drawing& drawing);
+    void RememberBackdrop(const Drawing& drawing, std::size_t batch, unsigned sharp);
     void ForgetFreedBitmaps();
 
     std::unique_ptr<GlFunctions> _gl;
@@ -50,6 +63,7 @@ private:
     std::vector<Vertex> _vertices;
     std::map<std::weak_ptr<const Bitmap>, Texture, std::owner_less<>> _textures;
     std::map<std::size_t, Texture> _scratch;
+    Backdrop _backdrop;
 };
 
 } // namespace Platform
