@@ -48,6 +48,16 @@ bool CoversScreen(const Drawing& drawing, const QuadBatch& batch) {
            quad.Corners[0].Position != quad.Corners[2].Position;
 }
 
+/// The revision of each batch's texture, or 0 for none.
+std::vector<int> TextureRevisions(std::span<const QuadBatch> batches) {
+    std::vector<int> revisions;
+    revisions.reserve(batches.size());
+    for (const QuadBatch& batch : batches) {
+        revisions.push_back(batch.Texture ? batch.Texture->Revision : 0);
+    }
+    return revisions;
+}
+
 } // namespace
 
 GlPainter::GlPainter() : _gl(std::make_unique<GlFunctions>()) {
@@ -260,9 +270,9 @@ void GlPainter::BindBlurredScreen(const Drawing& drawing, std::size_t batch) {
 /// Equal drawings give equal pixels, so the same quads before a blur leave the same picture to blur.
 bool GlPainter::IsLastBackdrop(const Drawing& drawing, std::size_t batch) const {
     const std::size_t quads = drawing.Batches[batch].First;
+    const std::span<const QuadBatch> before(drawing.Batches.data(), batch);
     return _backdrop.Sharp != 0 && _backdrop.Size == drawing.Size && _backdrop.Quads.size() == quads &&
-           std::equal(_backdrop.Batches.begin(), _backdrop.Batches.end(), drawing.Batches.begin(),
-                      drawing.Batches.begin() + static_cast<std::ptrdiff_t>(batch)) &&
+           std::ranges::equal(_backdrop.Batches, before) && _backdrop.Revisions == TextureRevisions(before) &&
            (quads == 0 || std::memcmp(_backdrop.Quads.data(), drawing.Quads.data(), quads * sizeof(Quad)) == 0);
 }
 
@@ -295,6 +305,7 @@ void GlPainter::RememberBackdrop(const Drawing& drawing, std::size_t batch, unsi
     _backdrop.Size = drawing.Size;
     _backdrop.Quads.assign(drawing.Quads.begin(), drawing.Quads.begin() + quads);
     _backdrop.Batches.assign(drawing.Batches.begin(), drawing.Batches.begin() + static_cast<std::ptrdiff_t>(batch));
+    _backdrop.Revisions = TextureRevisions(_backdrop.Batches);
     _backdrop.Sharp = sharp;
 }
 

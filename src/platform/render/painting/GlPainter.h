@@ -34,6 +34,8 @@ private:
         glm::ivec2 Size{};
         std::vector<Quad> Quads;
         std::vector<QuadBatch> Batches;
+        /// A texture can change its pixels in place, as the glyph atlas does; its revision tells.
+        std::vector<int> Revisions;
         unsigned Sharp = 0;
         float Deviation = 0;
         unsigned Blurred = 0;
