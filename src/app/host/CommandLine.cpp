@@ -4,6 +4,7 @@
 #include "platform/core/Text.h"
 
 #include <CLI/CLI.hpp>
+#include <malloc.h>
 
 namespace Duskmere {
 
@@ -12,6 +13,14 @@ using namespace Platform;
 namespace {
 
 constexpr int UsageError = 2;
+/// Rasters and their textures are larger than this; given their own pages, they go back to the system when freed.
+constexpr int LargestHeapBlock = 128 << 10;
+
+/// By default the allocator raises this threshold each time a large block is freed, so that later rasters land in the
+/// heap, which keeps their pages after they are freed.
+void ReturnLargeBlocksToTheSystem() {
+    mallopt(M_MMAP_THRESHOLD, LargestHeapBlock);
+}
 
 bool IsBetween(const std::optional<int>& number, int least, int most) {
     return number >= least && number <= most;
@@ -67,6 +76,7 @@ void AddHostOptions(CLI::App& commandLine, HostOptions& options) {
 }
 
 int RunProgram(CLI::App& commandLine, const std::function<int()>& work) {
+    ReturnLargeBlocksToTheSystem();
     commandLine.failure_message(CLI::FailureMessage::help);
     try {
         return work();

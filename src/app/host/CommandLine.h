@@ -13,8 +13,8 @@ struct HostOptions;
 /// Adds the options that the game and the driver share.
 void AddHostOptions(CLI::App& commandLine, HostOptions& options);
 
-/// Runs a program's work, which includes reading the command line, and gives its exit code: 2 with the usage for a
-/// command line that is wrong, and 1 with the message for any other failure.
+/// Has large blocks freed back to the system, then runs a program's work, which includes reading the command line, and
+/// gives its exit code: 2 with the usage for a command line that is wrong, and 1 with the message for any other failure.
 int RunProgram(CLI::App& commandLine, const std::function<int()>& work);
 
 } // namespace Duskmere
