@@ -4,10 +4,13 @@
 #include "foundation/framework/utils/CollectionUtils.h"
 #include "foundation/framework/utils/ReflectionUtils.h"
 #include "foundation/framework/utils/SerializableDictionary.h"
+#include "foundation/framework/utils/TransformExtensions.h"
 #include "foundation/game/rewards/ResourceManagementExtensions.h"
 #include "foundation/game/utils/GlobalColors.h"
 #include "foundation/game/utils/GlobalStrings.h"
+#include "foundation/game/utils/LazyObjectReference.h"
 #include "foundation/game/utils/StringUtils.h"
+#include "foundation/game/utils/TextAssetUtils.h"
 #include "platform/device/Files.h"
 #include "support/foundation/FoundationTest.h"
 #include "support/platform/TemporaryFolder.h"
@@ -101,6 +104,15 @@ TEST_F(UtilityTest, AStateChangeWaitsForTheNextFrameAndOnlyTheLastCounts) {
     EXPECT_EQ(notes, "enterA callback updateA exitA enterB ");
 }
 
+TEST_F(UtilityTest, TransformSettersChangeOneComponent) {
+    Node& node = Instantiate(R"(<Node position="1,2,3"/>)");
+    node.SetLocalRotation(Quaternion(0.5f, 0, 0.5f, 0));
+    TransformExtensions::SetLocalRotationW(node, 1);
+    TransformExtensions::SetPositionY(node, 7);
+    EXPECT_EQ(node.LocalRotation(), Quaternion(1, 0, 0.5f, 0));
+    EXPECT_EQ(node.Position(), Vector3(1, 7, 3));
+}
+
 TEST_F(UtilityTest, TypeScansSeeTemplatesAmongTheBases) {
     const Type& updater = TypeOf<EngineStateMachineUpdater<NotingState>>();
     EXPECT_TRUE(ReflectionUtils::IsSubclassOfRawGeneric("EngineStateMachineUpdater", updater));
@@ -122,11 +134,15 @@ TEST_F(UtilityTest, StorageKeepsObjectsAsJsonText) {
 
 TEST_F(UtilityTest, TheBuildNumberComesFromAManifestAmongTheAssets) {
     EXPECT_TRUE(Services().Resolve<IAppInfoService>()->IsLocalBuild());
+    EXPECT_THROW(TextAssetUtils::GetText(Assets(), EngineAppInfoService::BuildManifest), IoError);
 
     const TemporaryFolder folder;
     WriteFileAtomically(folder / EngineAppInfoService::BuildManifest, R"({"buildNumber":"42"})");
+    WriteFileAtomically(folder / "Lamp.xml", "<Node/>");
     AssetLibrary assets(&Types(), {folder.Path()});
     EXPECT_EQ(EngineAppInfoService(Device, &assets).BuildNumber(), "42");
+    EXPECT_TRUE(CachedLazyObjectReference<Template>("Lamp").Get(assets));
+    EXPECT_FALSE(LazyObjectReference<Template>("Missing").Get(assets));
 }
 
 } // namespace
