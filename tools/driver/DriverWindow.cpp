@@ -45,4 +45,8 @@ Bitmap DriverWindow::Capture(const Drawing& drawing) {
     return _window.Capture(drawing);
 }
 
+bool DriverWindow::HoldsCopyOf(const std::shared_ptr<const Bitmap>& bitmap) const {
+    return _window.HoldsCopyOf(bitmap);
+}
+
 } // namespace Duskmere::Driving

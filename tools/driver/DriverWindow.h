@@ -21,6 +21,7 @@ public:
     bool NeedsRepaint() const override;
     void Present(const Platform::Drawing& drawing) override;
     Platform::Bitmap Capture(const Platform::Drawing& drawing) override;
+    bool HoldsCopyOf(const std::shared_ptr<const Platform::Bitmap>& bitmap) const override;
 
 private:
     std::shared_ptr<Platform::WindowlessDisplay> _input;

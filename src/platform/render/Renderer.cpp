@@ -91,6 +91,7 @@ void Renderer::DrawFrame() {
         std::swap(_shown, _next);
         _display->Present(_shown);
         _didPresent = true;
+        _rasters->DropPixelsHeldElsewhere([this](const auto& bitmap) { return _display->HoldsCopyOf(bitmap); });
     }
 }
 

@@ -156,11 +156,28 @@ TEST(RasterCache, LetsGoOfAPictureThatNothingElseHolds) {
     EXPECT_EQ(cache.Bytes(), 0);
 }
 
+TEST(RasterCache, DropsOnlyThePixelsKeptElsewhere) {
+    const auto picture = Sprite::FromSvg(TwoHalvesSvg)->Source();
+    RasterCache cache;
+    const auto kept = cache.Find(picture, 1);
+    const auto shown = cache.Find(picture, 2);
+    const std::size_t bytes = cache.Bytes();
+
+    cache.DropPixelsHeldElsewhere([&](const auto& bitmap) { return bitmap == shown; });
+    EXPECT_TRUE(shown->Pixels.empty());
+    EXPECT_EQ(shown->Width, 400);
+    EXPECT_EQ(kept->Bytes(), 200 * 100 * sizeof(Pixel));
+    EXPECT_EQ(cache.Find(picture, 2), shown);
+    EXPECT_EQ(cache.Bytes(), bytes);
+}
+
 TEST(RasterCache, AHurriedFrameMakesDoWhileAWorkerRasterises) {
     const auto picture = Sprite::FromSvg(TwoHalvesSvg)->Source();
     RasterCache cache;
     cache.BeginFrame(false);
     ASSERT_NE(cache.Find(picture, 1), nullptr);
+    // Eighty thousand pixels would hold the frame up.
+    EXPECT_EQ(cache.Find(picture, 2)->Width, 200);
     EXPECT_NE(cache.Find(picture, 8), nullptr);
     cache.BeginFrame(true);
     EXPECT_EQ(cache.Find(picture, 8)->Width, 1600);

@@ -147,6 +147,23 @@ TEST(Window, ShowsWhatAScreenshotShows) {
     EXPECT_LT(CountDifferentPixels(window.Capture(bench.Recorded), bench.Shot()), 20);
 }
 
+TEST(Window, ShowsAPictureFromItsOwnCopyOnceItsPixelsAreDropped) {
+    const VirtualDesktop desktop;
+    WindowDisplay window("Test", Size);
+    ASSERT_TRUE(window.IsAccelerated());
+    DrawingBench bench(Size);
+    bench.List.AddSprite(*Sprite::FromSvg(TwoHalvesSvg), {20, 250, 200, 100});
+    const Bitmap expected = bench.Shot();
+    const auto& raster = bench.Recorded.Batches.back().Texture;
+    ASSERT_FALSE(window.HoldsCopyOf(raster));
+
+    window.Capture(bench.Recorded);
+    ASSERT_TRUE(window.HoldsCopyOf(raster));
+    bench.Rasters.DropPixelsHeldElsewhere([&](const auto& bitmap) { return window.HoldsCopyOf(bitmap); });
+    ASSERT_TRUE(raster->Pixels.empty());
+    EXPECT_LT(CountDifferentPixels(window.Capture(bench.Recorded), expected), 20);
+}
+
 // The painter keeps the last blurred backdrop, and skips painting what it hides; it must notice when that changes.
 TEST(Window, BlursTheBackdropAsItIsNow) {
     const VirtualDesktop desktop;

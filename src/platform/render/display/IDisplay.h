@@ -4,6 +4,7 @@
 #include "platform/render/display/DisplayEvents.h"
 
 #include <chrono>
+#include <memory>
 #include <vector>
 
 namespace Platform {
@@ -48,6 +49,8 @@ public:
     virtual void Present(const Drawing& drawing) = 0;
     /// The pixels that presenting would show.
     virtual Bitmap Capture(const Drawing& drawing) = 0;
+    /// Whether the display keeps a copy of the bitmap's pixels as they are now, so that it can show it without them.
+    virtual bool HoldsCopyOf(const std::shared_ptr<const Bitmap>& bitmap) const = 0;
 };
 
 } // namespace Platform

@@ -126,6 +126,10 @@ Bitmap WindowDisplay::Capture(const Drawing& drawing) {
     return _painter->ReadPixels(drawing.Size);
 }
 
+bool WindowDisplay::HoldsCopyOf(const std::shared_ptr<const Bitmap>& bitmap) const {
+    return _painter && _painter->HoldsCopyOf(bitmap);
+}
+
 bool WindowDisplay::Open(const std::string& title, glm::ivec2 size, std::uint32_t flags) {
     _context.reset();
     _window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,

@@ -32,6 +32,7 @@ public:
     bool NeedsRepaint() const override { return _needsRepaint; }
     void Present(const Drawing& drawing) override;
     Bitmap Capture(const Drawing& drawing) override;
+    bool HoldsCopyOf(const std::shared_ptr<const Bitmap>& bitmap) const override;
 
 private:
     struct Video {

@@ -27,6 +27,8 @@ public:
     bool NeedsRepaint() const override { return false; }
     void Present(const Drawing&) override { ++_presentedFrames; }
     Bitmap Capture(const Drawing& drawing) override;
+    /// It paints from the bitmaps themselves.
+    bool HoldsCopyOf(const std::shared_ptr<const Bitmap>&) const override { return false; }
 
 private:
     DisplayMetrics _metrics;

@@ -39,6 +39,9 @@ struct Bitmap {
     std::vector<Pixel> Pixels;
     /// Raised by whoever changes pixels that may have been shown, so that the graphics card's copy is renewed.
     int Revision = 0;
+    /// Whether every pixel has its four channels alike, as a page of glyphs does, so that a quarter of the memory
+    /// holds it on the graphics card.
+    bool IsGray = false;
 };
 
 } // namespace Platform

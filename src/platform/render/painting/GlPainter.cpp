@@ -109,6 +109,11 @@ Bitmap GlPainter::ReadPixels(glm::ivec2 size) {
     return bitmap;
 }
 
+bool GlPainter::HoldsCopyOf(const std::shared_ptr<const Bitmap>& bitmap) const {
+    const auto found = _textures.find(bitmap);
+    return found != _textures.end() && found->second.Revision == bitmap->Revision;
+}
+
 unsigned GlPainter::Link(const char* fragmentSource) {
     const GLuint program = _gl->CreateProgram();
     for (const auto& [kind, source] :
@@ -198,12 +203,12 @@ void GlPainter::SetClip(const ClipArea& clip) {
 void GlPainter::Bind(const std::shared_ptr<const Bitmap>& bitmap) {
     Texture& texture = _textures[bitmap];
     if (std::exchange(texture.Revision, bitmap->Revision) != bitmap->Revision) {
-        Fill(texture, {bitmap->Width, bitmap->Height}, bitmap->Pixels.data());
+        Fill(texture, {bitmap->Width, bitmap->Height}, bitmap->Pixels.data(), bitmap->IsGray);
     }
     _gl->BindTexture(GL_TEXTURE_2D, texture.Id);
 }
 
-void GlPainter::Fill(Texture& texture, glm::ivec2 size, const Pixel* pixels) {
+void GlPainter::Fill(Texture& texture, glm::ivec2 size, const Pixel* pixels, bool isGray) {
     if (texture.Id == 0) {
         _gl->GenTextures(1, &texture.Id);
     }
@@ -212,7 +217,9 @@ void GlPainter::Fill(Texture& texture, glm::ivec2 size, const Pixel* pixels) {
     _gl->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     _gl->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     _gl->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    _gl->TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    // Intensity spreads its one channel over all four, as a gray bitmap has them.
+    _gl->TexImage2D(GL_TEXTURE_2D, 0, isGray ? GL_INTENSITY8 : GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                    pixels);
 }
 
 GlPainter::Texture& GlPainter::BindScratch(std::size_t index, glm::ivec2 size) {

@@ -18,6 +18,8 @@ public:
     void Paint(const Drawing& drawing);
     /// What `Paint` left in the back buffer.
     Bitmap ReadPixels(glm::ivec2 size);
+    /// Whether the bitmap, as it is now, has been uploaded; it stays so while the bitmap lives.
+    bool HoldsCopyOf(const std::shared_ptr<const Bitmap>& bitmap) const;
 
 private:
     struct Vertex {
@@ -48,7 +50,7 @@ private:
     void AimAtScreen(glm::ivec2 size);
     void SetClip(const ClipArea& clip);
     void Bind(const std::shared_ptr<const Bitmap>& bitmap);
-    void Fill(Texture& texture, glm::ivec2 size, const Pixel* pixels);
+    void Fill(Texture& texture, glm::ivec2 size, const Pixel* pixels, bool isGray = false);
     Texture& BindScratch(std::size_t index, glm::ivec2 size);
     void BindBlurredScreen(const Drawing& drawing, std::size_t batch);
     bool IsLastBackdrop(const Drawing& drawing, std::size_t batch) const;

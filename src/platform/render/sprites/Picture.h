@@ -16,6 +16,8 @@ public:
 
     /// In the picture's own pixels.
     Vector2 Size() const { return _size; }
+    /// The bytes of the file, which tell roughly how long it takes to rasterise.
+    std::size_t FileSize() const { return _contents.size(); }
     /// The scale beyond which rasterising gains nothing, or makes too big a texture.
     float LargestScale() const;
     /// The whole picture, at about that many pixels for each of its own. Throws `IoError`.

@@ -5,8 +5,12 @@
 namespace Platform {
 namespace {
 
-/// About three milliseconds of rasterising.
-constexpr float PixelsPerFrame = 250'000;
+/// What a frame may spend on rasterising before it leaves the rest to the workers.
+constexpr auto TimePerFrame = std::chrono::milliseconds(3);
+/// Bigger pictures go to the workers at once. A plain drawing takes a twentieth of a millisecond for a thousand pixels,
+/// while an intricate one, a portrait of sixty kilobytes, takes ten milliseconds at any size.
+constexpr float MostPixelsOnFrame = 20'000;
+constexpr std::size_t MostBytesOnFrame = 8 << 10;
 constexpr std::size_t WorkerCount = 2;
 constexpr float ScalesPerDoubling = 4;
 /// A raster serves a little below its scale and well above it, so that a picture that pulses is made once.
@@ -30,7 +34,7 @@ void RasterCache::BeginFrame(bool patient) {
     Trim();
     ++_frame;
     _patient = patient;
-    _pixelsLeftInFrame = PixelsPerFrame;
+    _frameBegan = Clock::now();
 }
 
 std::shared_ptr<const Bitmap> RasterCache::Find(const std::shared_ptr<const Picture>& picture, float scale) {
@@ -40,7 +44,7 @@ std::shared_ptr<const Bitmap> RasterCache::Find(const std::shared_ptr<const Pict
         return wanted.Pixels;
     }
     if (!wanted.Pending.valid()) {
-        if (_patient || SpendOnFrame(*picture, wanted.Scale)) {
+        if (_patient || IsQuickEnough(*picture, wanted.Scale)) {
             wanted.Pending = std::async(std::launch::deferred, &Picture::Rasterize, picture, wanted.Scale);
         } else if (std::ranges::none_of(rasters, [](const Raster& other) { return other.Pending.valid(); })) {
             // One at a time, or a zoom would keep the workers busy with every size that it passed.
@@ -98,20 +102,31 @@ void RasterCache::Collect(Raster& raster, bool wait) {
         return;
     }
     // A picture that fails stays blank, so that it is reported once and not on every frame.
-    raster.Pixels = std::make_shared<Bitmap>(1, 1);
-    _bytes += raster.Pixels->Bytes();
-    auto pixels = std::make_shared<Bitmap>(raster.Pending.get());
-    _bytes += pixels->Bytes() - raster.Pixels->Bytes();
-    raster.Pixels = std::move(pixels);
+    Keep(raster, Bitmap(1, 1));
+    Keep(raster, raster.Pending.get());
 }
 
-bool RasterCache::SpendOnFrame(const Picture& picture, float scale) {
-    const float pixels = picture.Size().x * picture.Size().y * scale * scale;
-    if (pixels > _pixelsLeftInFrame) {
-        return false;
+void RasterCache::Keep(Raster& raster, Bitmap pixels) {
+    _bytes -= raster.Bytes;
+    raster.Bytes = pixels.Bytes();
+    _bytes += raster.Bytes;
+    raster.Pixels = std::make_shared<Bitmap>(std::move(pixels));
+}
+
+void RasterCache::DropPixelsHeldElsewhere(const std::function<bool(const std::shared_ptr<const Bitmap>&)>& holdsCopy) {
+    for (auto& [picture, rasters] : _pictures) {
+        for (Raster& raster : rasters) {
+            if (raster.Pixels && !raster.Pixels->Pixels.empty() && holdsCopy(raster.Pixels)) {
+                std::vector<Pixel>().swap(raster.Pixels->Pixels);
+            }
+        }
     }
-    _pixelsLeftInFrame -= pixels;
-    return true;
+}
+
+bool RasterCache::IsQuickEnough(const Picture& picture, float scale) const {
+    const float pixels = picture.Size().x * picture.Size().y * scale * scale;
+    return pixels <= MostPixelsOnFrame && picture.FileSize() <= MostBytesOnFrame &&
+           Clock::now() - _frameBegan < TimePerFrame;
 }
 
 void RasterCache::Trim() {
@@ -131,7 +146,8 @@ void RasterCache::Trim() {
     std::ranges::sort(unused, {}, &Raster::LastUsed);
     for (Raster* raster : unused) {
         if (_bytes > _budget) {
-            _bytes -= std::exchange(raster->Pixels, nullptr)->Bytes();
+            raster->Pixels = nullptr;
+            _bytes -= raster->Bytes;
         }
     }
     for (auto& [picture, rasters] : _pictures) {
@@ -148,7 +164,7 @@ void RasterCache::ForgetReleasedPictures() {
             return false;
         }
         for (const Raster& raster : entry.second) {
-            _bytes -= raster.Pixels ? raster.Pixels->Bytes() : 0;
+            _bytes -= raster.Pixels ? raster.Bytes : 0;
         }
         return true;
     });

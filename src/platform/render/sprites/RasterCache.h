@@ -2,8 +2,10 @@
 
 #include "platform/render/sprites/Picture.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -16,6 +18,7 @@ namespace Platform {
 /// for longest are dropped when the cache outgrows its budget; those of a picture that nobody else holds, at once.
 class RasterCache {
 public:
+    using Clock = std::chrono::steady_clock;
     static constexpr std::size_t DefaultBudget = std::size_t{192} << 20;
 
     explicit RasterCache(std::size_t budget = DefaultBudget);
@@ -28,12 +31,19 @@ public:
     /// Has a worker make what `Find` will be asked for.
     void Prefetch(const std::shared_ptr<const Picture>& picture, float scale);
 
+    /// Lets go of the pixels of every raster that `holdsCopy` says is kept elsewhere, as a graphics card keeps what
+    /// it was given. The raster stays, with its size, as the key to that copy.
+    void DropPixelsHeldElsewhere(const std::function<bool(const std::shared_ptr<const Bitmap>&)>& holdsCopy);
+
+    /// What the rasters take, wherever their pixels are kept.
     std::size_t Bytes() const { return _bytes; }
 
 private:
     struct Raster {
         float Scale = 0;
-        std::shared_ptr<const Bitmap> Pixels;
+        std::shared_ptr<Bitmap> Pixels;
+        /// Kept when the pixels have gone to where they are shown.
+        std::size_t Bytes = 0;
         std::future<Bitmap> Pending;
         std::uint64_t LastUsed = 0;
     };
@@ -42,7 +52,8 @@ private:
     Raster& Suitable(Rasters& rasters, const Picture& picture, float scale);
     void Enqueue(Raster& raster, const std::shared_ptr<const Picture>& picture);
     void Collect(Raster& raster, bool wait);
-    bool SpendOnFrame(const Picture& picture, float scale);
+    void Keep(Raster& raster, Bitmap pixels);
+    bool IsQuickEnough(const Picture& picture, float scale) const;
     void Trim();
     void ForgetReleasedPictures();
     void Work(const std::stop_token& stop);
@@ -51,7 +62,7 @@ private:
     std::size_t _bytes = 0;
     std::uint64_t _frame = 0;
     bool _patient = true;
-    float _pixelsLeftInFrame = 0;
+    Clock::time_point _frameBegan;
     std::unordered_map<std::shared_ptr<const Picture>, Rasters> _pictures;
 
     std::mutex _mutex;

@@ -106,6 +106,7 @@ glm::ivec2 GlyphAtlas::Reserve(glm::ivec2 size) {
     }
     if (_pages.empty() || _cursor.y + size.y > PageSide) {
         _pages.push_back(std::make_shared<Bitmap>(PageSide, PageSide));
+        _pages.back()->IsGray = true;
         _cursor = {};
         _rowHeight = 0;
     }
