@@ -165,10 +165,15 @@ TEST(Window, ShowsAPictureFromItsOwnCopyOnceItsPixelsAreDropped) {
 }
 
 // The painter keeps the last blurred backdrop, and skips painting what it hides; it must notice when that changes.
+// The first frame presented warms the painter up with blurs of its own, which must leave nothing behind.
 TEST(Window, BlursTheBackdropAsItIsNow) {
     const VirtualDesktop desktop;
     WindowDisplay window("Test", Size);
     ASSERT_TRUE(window.IsAccelerated());
+    DrawingBench first(Size);
+    DrawBlurredBehindPanel(first, Color::Parse("#FF3040"), 12, 1);
+    window.Capture(first.Recorded);
+    window.Present(first.Recorded);
     struct Frame {
         Color Left;
         float Blur;

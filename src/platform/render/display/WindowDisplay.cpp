@@ -112,6 +112,10 @@ void WindowDisplay::Present(const Drawing& drawing) {
     if (_painter) {
         _painter->Paint(drawing);
         SDL_GL_SwapWindow(_window.get());
+        // The first picture is the splash, which stays up while the game loads: the time to prepare for later ones.
+        if (std::exchange(_isFirstFrame, false)) {
+            _painter->WarmUp(drawing.Size);
+        }
     } else if (SDL_Surface* target = SDL_GetWindowSurface(_window.get())) {
         SDL_BlitSurface(Surface::Over(PaintInSoftware(drawing)).Get(), nullptr, target, nullptr);
         SDL_UpdateWindowSurface(_window.get());

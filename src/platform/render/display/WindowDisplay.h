@@ -59,6 +59,7 @@ private:
     bool _isMouseDown = false;
     bool _isPaused = false;
     bool _needsRepaint = true;
+    bool _isFirstFrame = true;
 };
 
 } // namespace Platform

@@ -48,6 +48,22 @@ bool CoversScreen(const Drawing& drawing, const QuadBatch& batch) {
            quad.Corners[0].Position != quad.Corners[2].Position;
 }
 
+/// As a popup draws: a translucent screen, a blur of it by `blur` pixels, and another translucent screen over that.
+Drawing WarmingDrawing(glm::ivec2 size, float blur) {
+    const Vector2 screen(size);
+    constexpr std::array<Vector2, 4> Places{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
+    Quad quad;
+    for (std::size_t index = 0; index < Places.size(); ++index) {
+        quad.Corners[index] = {.Position = Places[index] * screen, .Uv = Places[index], .Tint = {128, 128, 128, 128}};
+    }
+    const ClipArea all{.Bounds = Rect::Between({}, screen)};
+    return {.Size = size,
+            .Quads = {quad, quad, quad},
+            .Batches = {{.Clip = all, .First = 0, .Count = 1},
+                        {.Blur = blur, .Clip = all, .First = 1, .Count = 1},
+                        {.Clip = all, .First = 2, .Count = 1}}};
+}
+
 /// The revision of each batch's texture, or 0 for none.
 std::vector<int> TextureRevisions(std::span<const QuadBatch> batches) {
     std::vector<int> revisions;
@@ -112,6 +128,19 @@ Bitmap GlPainter::ReadPixels(glm::ivec2 size) {
 bool GlPainter::HoldsCopyOf(const std::shared_ptr<const Bitmap>& bitmap) const {
     const auto found = _textures.find(bitmap);
     return found != _textures.end() && found->second.Revision == bitmap->Revision;
+}
+
+void GlPainter::WarmUp(glm::ivec2 size) {
+    // Blurring anew, then painting from the kept backdrop, then widening the blur: each takes its own shaders.
+    Paint(WarmingDrawing(size, 2));
+    Paint(WarmingDrawing(size, 2));
+    Paint(WarmingDrawing(size, 40));
+    _backdrop = {};
+    // Until a popup needs them, their memory is better spent elsewhere.
+    for (auto& [index, texture] : _scratch) {
+        _gl->DeleteTextures(1, &texture.Id);
+    }
+    _scratch.clear();
 }
 
 unsigned GlPainter::Link(const char* fragmentSource) {

@@ -20,6 +20,9 @@ public:
     Bitmap ReadPixels(glm::ivec2 size);
     /// Whether the bitmap, as it is now, has been uploaded; it stays so while the bitmap lives.
     bool HoldsCopyOf(const std::shared_ptr<const Bitmap>& bitmap) const;
+    /// Blurs a screen of that size out of sight, so that the driver prepares its shaders for it: the first popup's
+    /// frame would otherwise wait for them. Leaves the back buffer undefined, as a swap does.
+    void WarmUp(glm::ivec2 size);
 
 private:
     struct Vertex {
