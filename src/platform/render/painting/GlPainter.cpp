@@ -136,7 +136,10 @@ void GlPainter::WarmUp(glm::ivec2 size) {
     Paint(WarmingDrawing(size, 2));
     Paint(WarmingDrawing(size, 40));
     _backdrop = {};
-    // Until a popup needs them, their memory is better spent elsewhere.
+    // Until a popup needs them, their memory is better spent elsewhere. The last pass's target is still attached.
+    _gl->BindFramebuffer(GL_FRAMEBUFFER, _frameBuffer);
+    _gl->FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+    _gl->BindFramebuffer(GL_FRAMEBUFFER, 0);
     for (auto& [index, texture] : _scratch) {
         _gl->DeleteTextures(1, &texture.Id);
     }

@@ -34,7 +34,7 @@ void RasterCache::BeginFrame(bool patient) {
     Trim();
     ++_frame;
     _patient = patient;
-    _frameBegan = Clock::now();
+    _rasterisedInFrame = {};
 }
 
 std::shared_ptr<const Bitmap> RasterCache::Find(const std::shared_ptr<const Picture>& picture, float scale) {
@@ -103,7 +103,10 @@ void RasterCache::Collect(Raster& raster, bool wait) {
     }
     // A picture that fails stays blank, so that it is reported once and not on every frame.
     Keep(raster, Bitmap(1, 1));
+    const auto began = Clock::now();
     Keep(raster, raster.Pending.get());
+    // A worker's raster is ready at once; one made on the frame is made here.
+    _rasterisedInFrame += Clock::now() - began;
 }
 
 void RasterCache::Keep(Raster& raster, Bitmap pixels) {
@@ -125,8 +128,7 @@ void RasterCache::DropPixelsHeldElsewhere(const std::function<bool(const std::sh
 
 bool RasterCache::IsQuickEnough(const Picture& picture, float scale) const {
     const float pixels = picture.Size().x * picture.Size().y * scale * scale;
-    return pixels <= MostPixelsOnFrame && picture.FileSize() <= MostBytesOnFrame &&
-           Clock::now() - _frameBegan < TimePerFrame;
+    return pixels <= MostPixelsOnFrame && picture.FileSize() <= MostBytesOnFrame && _rasterisedInFrame < TimePerFrame;
 }
 
 void RasterCache::Trim() {
@@ -147,7 +149,7 @@ void RasterCache::Trim() {
     for (Raster* raster : unused) {
         if (_bytes > _budget) {
             raster->Pixels = nullptr;
-            _bytes -= raster->Bytes;
+            _bytes -= std::exchange(raster->Bytes, 0);
         }
     }
     for (auto& [picture, rasters] : _pictures) {

@@ -62,7 +62,7 @@ private:
     std::size_t _bytes = 0;
     std::uint64_t _frame = 0;
     bool _patient = true;
-    Clock::time_point _frameBegan;
+    Clock::duration _rasterisedInFrame{};
     std::unordered_map<std::shared_ptr<const Picture>, Rasters> _pictures;
 
     std::mutex _mutex;
