@@ -291,7 +291,7 @@ void GlPainter::BindBlurredScreen(const Drawing& drawing, std::size_t batch) {
         _gl->BindTexture(GL_TEXTURE_2D, std::exchange(source, target).Id);
         const Vector2 stride = direction / Vector2(size);
         _gl->Uniform2f(uniform("stride"), stride.x, stride.y);
-        _gl->Uniform1f(uniform("reach"), direction == Vector2(0) ? 0 : BlurPlan::Reach);
+        _gl->Uniform1f(uniform("reach"), direction == Vector2(0) ? 0 : plan.Reach);
         DrawQuads(drawing.Quads.size(), 1);
     };
     for (int step = 0; step < plan.Halvings; ++step) {

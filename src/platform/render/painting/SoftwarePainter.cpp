@@ -167,20 +167,20 @@ private:
 };
 
 /// Blurs along the rows and swaps rows with columns, so that doing it twice blurs both ways.
-Bitmap BlurredAndTransposed(const Bitmap& source, float deviation) {
-    std::array<float, 2 * BlurPlan::Reach + 1> weights{};
+Bitmap BlurredAndTransposed(const Bitmap& source, const BlurPlan& plan) {
+    std::array<float, 2 * BlurPlan::MostReach + 1> weights{};
     float total = 0;
-    for (int tap = -BlurPlan::Reach; tap <= BlurPlan::Reach; ++tap) {
-        total += weights[tap + BlurPlan::Reach] =
-            std::exp(static_cast<float>(-tap * tap) / (2 * deviation * deviation));
+    for (int tap = -plan.Reach; tap <= plan.Reach; ++tap) {
+        total += weights[tap + plan.Reach] =
+            std::exp(static_cast<float>(-tap * tap) / (2 * plan.Deviation * plan.Deviation));
     }
     Bitmap result(source.Height, source.Width);
     for (int y = 0; y < source.Height; ++y) {
         const Pixel* row = &source.At(0, y);
         for (int x = 0; x < source.Width; ++x) {
             Four sum = 0;
-            for (int tap = -BlurPlan::Reach; tap <= BlurPlan::Reach; ++tap) {
-                sum += Unpack(row[std::clamp(x + tap, 0, source.Width - 1)]) * weights[tap + BlurPlan::Reach];
+            for (int tap = -plan.Reach; tap <= plan.Reach; ++tap) {
+                sum += Unpack(row[std::clamp(x + tap, 0, source.Width - 1)]) * weights[tap + plan.Reach];
             }
             result.At(y, x) = Pack(sum / total);
         }
@@ -193,7 +193,7 @@ Bitmap Blurred(const Bitmap& source, const BlurPlan& plan) {
     for (int step = 1; step < plan.Halvings; ++step) {
         reduced = reduced.Halved();
     }
-    return BlurredAndTransposed(BlurredAndTransposed(reduced, plan.Deviation), plan.Deviation);
+    return BlurredAndTransposed(BlurredAndTransposed(reduced, plan), plan);
 }
 
 } // namespace
