@@ -97,7 +97,7 @@ void Renderer::DrawFrame() {
 
 void Renderer::Record(Drawing& drawing, bool patient) {
     _rasters->BeginFrame(patient);
-    _glyphs->BeginFrame();
+    _glyphs->BeginFrame(patient);
     DrawList list(drawing, _display->Metrics().Size, *_rasters, *_glyphs, _screen->AllowsBlur());
     for (const RenderPass& pass : Arrange()) {
         list.AddBox(Rect::Between({}, drawing.Size), pass.Background);

@@ -3,6 +3,7 @@
 #include "platform/render/text/RichText.h"
 #include "platform/render/text/Utf8.h"
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <gmock/gmock.h>
 
 namespace Platform {
@@ -113,6 +114,32 @@ TEST(TextDrawing, GlyphsStandOnTheBaselineAtEverySize) {
         const auto& corners = bench.Recorded.Quads.at(0).Corners;
         EXPECT_NEAR(glm::distance((corners[0].Position + corners[2].Position) / 2.0F, {50, 50}), 0, 1.5) << size;
     }
+}
+
+TEST(TextDrawing, AFrameInAHurryLeavesNewGlyphsToTheNextAndSaysItIsIncomplete) {
+    constexpr glm::ivec2 Screen{4000, 400};
+    DrawingBench bench;
+    const TextLayout text(bench.Fonts, "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", {.Size = 10},
+                          Vector2(Screen));
+    const auto record = [&](bool patient, float size) {
+        bench.Glyphs.BeginFrame(patient);
+        DrawList list(bench.Recorded, Screen, bench.Rasters, bench.Glyphs);
+        list.SetTransform(glm::scale(Matrix(1), {size / 10, size / 10, 1}));
+        list.AddText(text, {0, 40});
+        return bench.Recorded.IsComplete;
+    };
+    // Each size brings a new set of glyphs, until one set takes a hurried frame too long.
+    float size = 12;
+    while (record(false, size)) {
+        ASSERT_LT(size *= 1.1F, 300) << "Every size was rendered at once";
+    }
+    const std::size_t hurried = bench.Recorded.Quads.size();
+    int laterFrames = 0;
+    while (!record(false, size)) {
+        ASSERT_LT(++laterFrames, 100);
+    }
+    EXPECT_GT(bench.Recorded.Quads.size(), hurried);
+    EXPECT_TRUE(record(true, size * 1.5F));
 }
 
 } // namespace

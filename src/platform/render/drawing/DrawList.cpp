@@ -403,18 +403,19 @@ void DrawList::AddGlyph(const PlacedGlyph& glyph, Vector2 pen, Pixel tint, const
     const bool isUndistorted = _state.IsUpright && std::abs(_state.Transform[0].x / _state.Transform[1].y - 1) < 0.01F;
     const bool isOnPixels = isUndistorted && pixelSize <= GlyphAtlas::LargestExactSize;
     const Vector2 wholePixel{std::floor(origin.x), std::floor(origin.y + 0.5F)};
-    const AtlasGlyph& image =
+    const AtlasGlyph* image =
         _glyphs.Find(*glyph.Face, glyph.CodePoint, pixelSize, isOnPixels ? origin.x - wholePixel.x : 0);
-    if (!image.Page) {
+    _drawing.IsComplete = _drawing.IsComplete && image;
+    if (!image || !image->Page) {
         return;
     }
-    const auto points = CornersOf(image.Area);
-    const auto uvs = CornersOf(image.Uv);
-    Quad& quad = Append(image.Page);
+    const auto points = CornersOf(image->Area);
+    const auto uvs = CornersOf(image->Uv);
+    Quad& quad = Append(image->Page);
     quad.Shading = shading;
     for (std::size_t index = 0; index < points.size(); ++index) {
         const Vector2 position =
-            isOnPixels ? wholePixel + points[index] : ToScreen(pen + points[index] * (glyph.Size / image.PixelSize));
+            isOnPixels ? wholePixel + points[index] : ToScreen(pen + points[index] * (glyph.Size / image->PixelSize));
         quad.Corners[index] = {.Position = position, .Uv = uvs[index], .Tint = tint};
     }
 }

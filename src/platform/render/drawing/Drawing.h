@@ -65,7 +65,8 @@ struct Drawing {
     glm::ivec2 Size{};
     std::vector<Quad> Quads;
     std::vector<QuadBatch> Batches;
-    /// False when a picture was left out because it is still being rasterised.
+    /// False when a picture was left out because it is still being rasterised, or a glyph because it is yet to be
+    /// rendered.
     bool IsComplete = true;
 
     bool operator==(const Drawing& other) const;

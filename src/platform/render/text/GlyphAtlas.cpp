@@ -8,6 +8,8 @@ namespace Platform {
 namespace {
 
 constexpr int PageSide = 1024;
+/// Rendering a glyph takes a tenth of a millisecond or so, and a new screen can bring a hundred and more.
+constexpr auto TimePerFrame = std::chrono::milliseconds(3);
 constexpr std::size_t MostPages = 6;
 constexpr float LargestSize = 384;
 /// Below this size, half a pixel of size or a quarter of one in position can be seen.
@@ -52,19 +54,29 @@ std::size_t GlyphAtlas::KeyHash::operator()(const Key& key) const noexcept {
     return std::hash<const void*>()(key.Face) ^ (std::size_t{key.CodePoint} << 14 | key.HalfPixels << 2 | key.Phase);
 }
 
-void GlyphAtlas::BeginFrame() {
+void GlyphAtlas::BeginFrame(bool patient) {
+    _patient = patient;
+    _renderedInFrame = {};
     if (_pages.size() > MostPages) {
         _glyphs.clear();
         _pages.clear();
     }
 }
 
-const AtlasGlyph& GlyphAtlas::Find(FontFace& face, char32_t codePoint, float pixelSize, float subpixel) {
+const AtlasGlyph* GlyphAtlas::Find(FontFace& face, char32_t codePoint, float pixelSize, float subpixel) {
     const int halfPixels = HalfPixelsOf(pixelSize);
     const Key key{&face, codePoint, static_cast<std::uint16_t>(halfPixels),
                   static_cast<std::uint16_t>(subpixel * static_cast<float>(OversamplingOf(halfPixels)))};
-    const auto found = _glyphs.find(key);
-    return found != _glyphs.end() ? found->second : _glyphs.emplace(key, Add(face, key)).first->second;
+    if (const auto found = _glyphs.find(key); found != _glyphs.end()) {
+        return &found->second;
+    }
+    if (!_patient && _renderedInFrame >= TimePerFrame) {
+        return nullptr;
+    }
+    const auto began = std::chrono::steady_clock::now();
+    const AtlasGlyph& added = _glyphs.emplace(key, Add(face, key)).first->second;
+    _renderedInFrame += std::chrono::steady_clock::now() - began;
+    return &added;
 }
 
 AtlasGlyph GlyphAtlas::Add(FontFace& face, const Key& key) {

@@ -3,6 +3,7 @@
 #include "platform/core/Rect.h"
 #include "platform/render/drawing/Bitmap.h"
 
+#include <chrono>
 #include <memory>
 #include <unordered_map>
 
@@ -25,10 +26,12 @@ public:
     /// Up to this size a glyph is meant to be drawn pixel for pixel; a bigger one is scaled down a little.
     static constexpr float LargestExactSize = 64;
 
-    /// Starts afresh when zooming text has left too many sizes behind.
-    void BeginFrame();
-    /// `subpixel` (0 to 1) is how far right of a whole pixel the pen is.
-    const AtlasGlyph& Find(FontFace& face, char32_t codePoint, float pixelSize, float subpixel);
+    /// Starts a frame, afresh when zooming text has left too many sizes behind. A `patient` frame renders every glyph
+    /// it is asked for; any other spends only a little time on new ones.
+    void BeginFrame(bool patient);
+    /// `subpixel` (0 to 1) is how far right of a whole pixel the pen is. Null for a new glyph once the frame has spent
+    /// its time on others: it is rendered in a later frame.
+    const AtlasGlyph* Find(FontFace& face, char32_t codePoint, float pixelSize, float subpixel);
 
 private:
     struct Key {
@@ -50,6 +53,8 @@ private:
     std::vector<std::shared_ptr<Bitmap>> _pages;
     glm::ivec2 _cursor{};
     int _rowHeight = 0;
+    bool _patient = true;
+    std::chrono::steady_clock::duration _renderedInFrame{};
 };
 
 } // namespace Platform
