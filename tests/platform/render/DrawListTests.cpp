@@ -34,6 +34,55 @@ TEST(DrawList, BoxesAreCrispWithSmoothCorners) {
     EXPECT_THAT(PixelAt(shot, 18, 80).R, testing::AllOf(testing::Gt(20), testing::Lt(235)));
 }
 
+TEST(DrawList, AnOutlineLeavesOutItsMiddleButPaintsAsOneQuadWould) {
+    DrawingBench bench;
+    bench.List.AddBox({10.3F, 10.3F, 80, 80}, Color::White().WithAlpha(0.5F),
+                      {.Radii = {30, 0, 6, 0}, .Outline = 4, .Softness = 3});
+    ASSERT_EQ(bench.Recorded.Quads.size(), 4);
+
+    // The pieces share one outline, so one quad over all of them, its corners where theirs are furthest out, is the
+    // box as it would be drawn whole.
+    Drawing whole = bench.Recorded;
+    Quad& quad = whole.Quads.front();
+    const auto outermost = [&](std::size_t corner, auto field, auto pick) {
+        auto value = quad.Corners[corner].*field;
+        for (const Quad& piece : bench.Recorded.Quads) {
+            value = pick(value, piece.Corners[corner].*field);
+        }
+        return value;
+    };
+    for (std::size_t corner = 0; corner < 4; ++corner) {
+        const auto pick = [&](Vector2 a, Vector2 b) {
+            const Vector2 lower = glm::min(a, b);
+            const Vector2 upper = glm::max(a, b);
+            return Vector2{corner == 0 || corner == 3 ? lower.x : upper.x, corner < 2 ? lower.y : upper.y};
+        };
+        quad.Corners[corner].Position = outermost(corner, &QuadCorner::Position, pick);
+        quad.Corners[corner].Local = outermost(corner, &QuadCorner::Local, pick);
+    }
+    whole.Quads.resize(1);
+    whole.Batches = {{.Clip = whole.Batches.front().Clip, .Count = 1}};
+    const Bitmap shot = bench.Shot();
+    EXPECT_EQ(shot.Pixels, PaintInSoftware(whole).Pixels);
+    EXPECT_EQ(PixelAt(shot, 50, 50), BlackPixel);
+}
+
+TEST(DrawList, AnOpaqueScreenDropsWhatItHides) {
+    const auto coverWith = [](const Paint& paint, const BoxStyle& style, Rect clip) {
+        DrawingBench bench;
+        bench.List.AddBox({10, 10, 20, 20}, Red);
+        bench.Recorded.IsComplete = false;
+        const auto scope = bench.List.Save();
+        bench.List.Clip(clip);
+        bench.List.AddBox(Whole, paint, style);
+        return std::pair{bench.Recorded.Quads.size(), bench.Recorded.IsComplete};
+    };
+    EXPECT_EQ(coverWith(Color::White(), {}, Whole), std::pair(std::size_t{1}, true));
+    EXPECT_EQ(coverWith(Color::White().WithAlpha(0.99F), {}, Whole).first, 2);
+    EXPECT_EQ(coverWith(Color::White(), {.Radii = 4}, Whole).first, 2);
+    EXPECT_EQ(coverWith(Color::White(), {}, {0, 0, 100, 99}).first, 2);
+}
+
 TEST(DrawList, FillsShowOnlyTheirPart) {
     const std::vector<std::pair<PartialFill, std::string>> litQuarters{
         {{0.5F, FillMethod::Horizontal}, "#.#."},    {{0.5F, FillMethod::Horizontal, true}, ".#.#"},

@@ -146,12 +146,34 @@ void DrawList::AddBox(const Rect& rect, const Paint& paint, const BoxStyle& styl
     const bool isPlain = style.Radii.Values == Vector4(0) && style.Outline <= 0 && style.Softness <= 0;
     if (isPlain && _state.IsUpright) {
         AddFilled({box, paint, PlainShading()}, box, style.Fill);
+        DropWhatTheLastQuadHides();
         return;
     }
     QuadShading shading = OutlinedShading(box, style.Radii);
     shading.Softness = std::max(style.Softness * scale, 1.0F);
     shading.Band = style.Outline > 0 ? std::max(std::round(style.Outline * scale), 1.0F) : 0;
-    AddFilled({box, paint, shading}, box.Grown(shading.Softness / 2 / scale), style.Fill);
+    const Rect area = box.Grown(shading.Softness / 2 / scale);
+    if (shading.Band > 0 && style.Fill.Amount >= 1 && _state.IsUpright) {
+        AddOutline({box, paint, shading}, area);
+    } else {
+        AddFilled({box, paint, shading}, area, style.Fill);
+    }
+}
+
+/// Only a band along the outline shows, so the middle, which can be most of a panel, is left out.
+void DrawList::AddOutline(const Patch& patch, const Rect& area) {
+    const QuadShading& shading = patch.Shading;
+    const float radius = std::max({shading.Radii.x, shading.Radii.y, shading.Radii.z, shading.Radii.w});
+    // A pixel more, so that no edge of a pixel with some band in it is cut.
+    const float inset = (radius + shading.Band + shading.Softness / 2 + 1) / _state.PixelsPerUnit;
+    const Rect middle = patch.Bounds.Grown(-inset);
+    if (middle.Width <= 0 || middle.Height <= 0) {
+        AddQuad(patch, CornersOf(area));
+        return;
+    }
+    for (const Rect& piece : Subtract({area}, middle)) {
+        AddQuad(patch, CornersOf(piece));
+    }
 }
 
 void DrawList::AddBoxWithHoles(const Rect& rect, Color color, std::span<const Rect> holes, float radius) {
@@ -366,6 +388,16 @@ void DrawList::AddQuad(const Patch& patch, const std::array<Vector2, 4>& points)
             paint.Ramp ? Pixel::From(tint * paint.Ramp->At((point - patch.Bounds.Min()) / patch.Bounds.Size())) : flat;
         // With colours multiplied by their opacity, light that hides nothing is added.
         corner.Tint.A = paint.Additive ? 0 : corner.Tint.A;
+    }
+}
+
+/// What lies under an opaque screen need not be painted, nor waited for.
+void DrawList::DropWhatTheLastQuadHides() {
+    const ClipArea screen{.Bounds = Rect::Between({}, _drawing.Size)};
+    if (_drawing.Quads.size() > 1 && _state.Clip == screen && CoversScreen(_drawing.Quads.back(), _drawing.Size)) {
+        _drawing.Quads.erase(_drawing.Quads.begin(), _drawing.Quads.end() - 1);
+        _drawing.Batches = {{.Clip = screen, .First = 0, .Count = 1}};
+        _drawing.IsComplete = true;
     }
 }
 

@@ -85,7 +85,9 @@ private:
 
     void AddFilled(const Patch& patch, const Rect& area, const PartialFill& fill);
     void AddSectors(const Patch& patch, const Rect& area, const PartialFill& fill);
+    void AddOutline(const Patch& patch, const Rect& area);
     void AddQuad(const Patch& patch, const std::array<Vector2, 4>& points);
+    void DropWhatTheLastQuadHides();
     void AddGlyphs(const TextLayout& text, Vector2 topLeft, const TextPaint& paint, std::optional<Color> silhouette);
     void AddGlyph(const PlacedGlyph& glyph, Vector2 pen, Pixel tint, const QuadShading& shading);
     Quad& Append(const std::shared_ptr<const Bitmap>& texture);

@@ -72,4 +72,8 @@ struct Drawing {
     bool operator==(const Drawing& other) const;
 };
 
+/// Whether the quad's square edges lie on those of a screen of that size and every corner is opaque, so that with an
+/// opaque texture, or none, nothing drawn before it shows.
+bool CoversScreen(const Quad& quad, glm::ivec2 size);
+
 } // namespace Platform

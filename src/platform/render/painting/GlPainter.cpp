@@ -31,21 +31,8 @@ constexpr std::array<GLuint, 6> CornersOfTriangles{0, 1, 2, 0, 2, 3};
 
 /// Whether the batch is one opaque quad over the whole screen, so that nothing drawn before it shows.
 bool CoversScreen(const Drawing& drawing, const QuadBatch& batch) {
-    if (batch.Count != 1 || batch.Clip != ClipArea{.Bounds = Rect::Between({}, drawing.Size)}) {
-        return false;
-    }
-    const Quad& quad = drawing.Quads[batch.First];
-    const QuadShading& shading = quad.Shading;
-    const bool hasSquareEdges = shading.Radii == Vector4(0) && shading.Band == 0 && shading.Softness <= 1;
-    const Vector2 screen(drawing.Size);
-    return hasSquareEdges &&
-           std::ranges::all_of(quad.Corners,
-                               [&](const QuadCorner& corner) {
-                                   return corner.Tint.A == 255 &&
-                                          (corner.Position.x == 0 || corner.Position.x == screen.x) &&
-                                          (corner.Position.y == 0 || corner.Position.y == screen.y);
-                               }) &&
-           quad.Corners[0].Position != quad.Corners[2].Position;
+    return batch.Count == 1 && batch.Clip == ClipArea{.Bounds = Rect::Between({}, drawing.Size)} &&
+           CoversScreen(drawing.Quads[batch.First], drawing.Size);
 }
 
 /// As a popup draws: a translucent screen, a blur of it by `blur` pixels, and another translucent screen over that.
