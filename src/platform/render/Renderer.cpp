@@ -18,7 +18,8 @@
 namespace Platform {
 namespace {
 
-/// The last frame stays up this long rather than one with holes where pictures are still being rasterised.
+/// The last frame stays up this long rather than one with holes where pictures are still being rasterised, or glyphs
+/// rendered.
 constexpr int MostFramesHeld = 24;
 
 /// A null camera stands for the overlays.
@@ -29,6 +30,13 @@ bool IsDrawnBy(const Drawable& drawable, const Camera* camera) {
     case DrawSpace::Overlay: break;
     }
     return !camera;
+}
+
+/// A pass that clears the screen to an opaque colour hides every pass before it, which need not be recorded.
+std::span<const RenderPass> UnhiddenPasses(const std::vector<RenderPass>& passes) {
+    const auto clearing =
+        std::find_if(passes.rbegin(), passes.rend(), [](const RenderPass& pass) { return pass.Background.A >= 1; });
+    return {clearing == passes.rend() ? passes.begin() : std::prev(clearing.base()), passes.end()};
 }
 
 } // namespace
@@ -99,7 +107,8 @@ void Renderer::Record(Drawing& drawing, bool patient) {
     _rasters->BeginFrame(patient);
     _glyphs->BeginFrame(patient);
     DrawList list(drawing, _display->Metrics().Size, *_rasters, *_glyphs, _screen->AllowsBlur());
-    for (const RenderPass& pass : Arrange()) {
+    const std::vector<RenderPass> passes = Arrange();
+    for (const RenderPass& pass : UnhiddenPasses(passes)) {
         list.AddBox(Rect::Between({}, drawing.Size), pass.Background);
         for (const RenderPass::Item& item : pass.Items) {
             LogFailures([&] { item.Drawn->Render(list, pass.ViewOf(item)); });

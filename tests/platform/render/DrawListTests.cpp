@@ -81,6 +81,14 @@ TEST(DrawList, AnOpaqueScreenDropsWhatItHides) {
     EXPECT_EQ(coverWith(Color::White().WithAlpha(0.99F), {}, Whole).first, 2);
     EXPECT_EQ(coverWith(Color::White(), {.Radii = 4}, Whole).first, 2);
     EXPECT_EQ(coverWith(Color::White(), {}, {0, 0, 100, 99}).first, 2);
+
+    // A box that fills none of itself adds nothing, and hides nothing: not even a picture over the whole screen.
+    DrawingBench bench;
+    bench.List.AddBox({10, 10, 20, 20}, Red);
+    bench.List.AddSprite(*Sprite::FromSvg(TwoHalvesSvg), Whole);
+    bench.List.AddBox(Whole, Color::White(), {.Fill = {.Amount = 0}});
+    EXPECT_EQ(bench.Recorded.Quads.size(), 2);
+    EXPECT_EQ(PixelAt(bench.Shot(), 75, 50), BluePixel);
 }
 
 TEST(DrawList, FillsShowOnlyTheirPart) {

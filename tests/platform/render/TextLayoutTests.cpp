@@ -116,30 +116,48 @@ TEST(TextDrawing, GlyphsStandOnTheBaselineAtEverySize) {
     }
 }
 
-TEST(TextDrawing, AFrameInAHurryLeavesNewGlyphsToTheNextAndSaysItIsIncomplete) {
-    constexpr glm::ivec2 Screen{4000, 400};
-    DrawingBench bench;
-    const TextLayout text(bench.Fonts, "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", {.Size = 10},
-                          Vector2(Screen));
-    const auto record = [&](bool patient, float size) {
-        bench.Glyphs.BeginFrame(patient);
-        DrawList list(bench.Recorded, Screen, bench.Rasters, bench.Glyphs);
-        list.SetTransform(glm::scale(Matrix(1), {size / 10, size / 10, 1}));
-        list.AddText(text, {0, 40});
-        return bench.Recorded.IsComplete;
-    };
-    // Each size brings a new set of glyphs, until one set takes a hurried frame too long.
-    float size = 12;
-    while (record(false, size)) {
-        ASSERT_LT(size *= 1.1F, 300) << "Every size was rendered at once";
+/// Text on a wide screen, recorded as a frame would be, patient or hurried, at a size.
+class HurriedTextTest : public testing::Test {
+protected:
+    static constexpr glm::ivec2 Screen{6000, 400};
+
+    bool Record(const std::string& text, bool patient, float size) {
+        const TextLayout layout(Bench.Fonts, text, {.Size = size}, Vector2(Screen));
+        Bench.Glyphs.BeginFrame(patient);
+        DrawList list(Bench.Recorded, Screen, Bench.Rasters, Bench.Glyphs);
+        list.AddText(layout, {0, 200});
+        return Bench.Recorded.IsComplete;
     }
-    const std::size_t hurried = bench.Recorded.Quads.size();
+
+    DrawingBench Bench;
+};
+
+TEST_F(HurriedTextTest, GlyphsNewAtEverySizeHoldTheFrameUntilLaterOnesHaveRenderedThem) {
+    // Each alphabet is new to the atlas, until one takes a hurried frame too long.
+    const std::vector<std::string> alphabets{"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz",
+                                             "ÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖØÙÚÛÜÝÞßàáâãäåæçèéêëìíîïðñòóôõöøùúûüýþÿ",
+                                             "ΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩαβγδεζηθικλμνξοπρστυφχψω",
+                                             "АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдежзийклмнопрстуфхцчшщъыьэюя"};
+    const auto held = std::ranges::find_if(alphabets, [&](const auto& text) { return !Record(text, false, 60); });
+    ASSERT_NE(held, alphabets.end()) << "Every alphabet was rendered at once";
+
+    const std::size_t hurried = Bench.Recorded.Quads.size();
     int laterFrames = 0;
-    while (!record(false, size)) {
+    while (!Record(*held, false, 60)) {
         ASSERT_LT(++laterFrames, 100);
     }
-    EXPECT_GT(bench.Recorded.Quads.size(), hurried);
-    EXPECT_TRUE(record(true, size * 1.5F));
+    EXPECT_GE(Bench.Recorded.Quads.size(), hurried);
+    EXPECT_EQ(Bench.Recorded.Quads.size(), DecodeUtf8(*held).size());
+}
+
+TEST_F(HurriedTextTest, AGlyphAtANewSizeStandsInFromTheNearestSizeUntilItsOwnIsRendered) {
+    const std::string text = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    ASSERT_TRUE(Record(text, true, 20));
+    // As a bouncing popup's text, at a new size every frame.
+    for (float size = 21; size < 90; size *= 1.05F) {
+        EXPECT_TRUE(Record(text, false, size)) << size;
+        EXPECT_EQ(Bench.Recorded.Quads.size(), text.size()) << size;
+    }
 }
 
 } // namespace

@@ -145,26 +145,30 @@ void DrawList::AddBox(const Rect& rect, const Paint& paint, const BoxStyle& styl
     const Rect box = SnappedToPixels(rect);
     const bool isPlain = style.Radii.Values == Vector4(0) && style.Outline <= 0 && style.Softness <= 0;
     if (isPlain && _state.IsUpright) {
+        const std::size_t quads = _drawing.Quads.size();
         AddFilled({box, paint, PlainShading()}, box, style.Fill);
-        DropWhatTheLastQuadHides();
+        if (_drawing.Quads.size() > quads) {
+            DropWhatTheLastQuadHides();
+        }
         return;
     }
     QuadShading shading = OutlinedShading(box, style.Radii);
     shading.Softness = std::max(style.Softness * scale, 1.0F);
     shading.Band = style.Outline > 0 ? std::max(std::round(style.Outline * scale), 1.0F) : 0;
     const Rect area = box.Grown(shading.Softness / 2 / scale);
-    if (shading.Band > 0 && style.Fill.Amount >= 1 && _state.IsUpright) {
+    if (shading.Band > 0 && style.Fill.Amount >= 1 && _state.IsUpright && !paint.Ramp) {
         AddOutline({box, paint, shading}, area);
     } else {
         AddFilled({box, paint, shading}, area, style.Fill);
     }
 }
 
-/// Only a band along the outline shows, so the middle, which can be most of a panel, is left out.
+/// Only a band along the outline shows, so the middle, which can be most of a panel, is left out. Not for a gradient,
+/// whose colours are taken at the corners, which the pieces would move.
 void DrawList::AddOutline(const Patch& patch, const Rect& area) {
     const QuadShading& shading = patch.Shading;
     const float radius = std::max({shading.Radii.x, shading.Radii.y, shading.Radii.z, shading.Radii.w});
-    // A pixel more, so that no edge of a pixel with some band in it is cut.
+    // Nothing shows further in than the corners' radius, the band and the fading edge; a pixel is left to spare.
     const float inset = (radius + shading.Band + shading.Softness / 2 + 1) / _state.PixelsPerUnit;
     const Rect middle = patch.Bounds.Grown(-inset);
     if (middle.Width <= 0 || middle.Height <= 0) {
@@ -391,7 +395,7 @@ void DrawList::AddQuad(const Patch& patch, const std::array<Vector2, 4>& points)
     }
 }
 
-/// What lies under an opaque screen need not be painted, nor waited for.
+/// What lies under an opaque screen need not be painted, nor waited for. The last quad is untextured.
 void DrawList::DropWhatTheLastQuadHides() {
     const ClipArea screen{.Bounds = Rect::Between({}, _drawing.Size)};
     if (_drawing.Quads.size() > 1 && _state.Clip == screen && CoversScreen(_drawing.Quads.back(), _drawing.Size)) {
@@ -437,17 +441,19 @@ void DrawList::AddGlyph(const PlacedGlyph& glyph, Vector2 pen, Pixel tint, const
     const Vector2 wholePixel{std::floor(origin.x), std::floor(origin.y + 0.5F)};
     const AtlasGlyph* image =
         _glyphs.Find(*glyph.Face, glyph.CodePoint, pixelSize, isOnPixels ? origin.x - wholePixel.x : 0);
-    _drawing.IsComplete = _drawing.IsComplete && image;
+    _drawing.IsComplete = _drawing.IsComplete && !_glyphs.IsShort();
     if (!image || !image->Page) {
         return;
     }
+    // A glyph at another size, while the right one waits for a later frame, is scaled.
+    const bool isExact = isOnPixels && image->PixelSize == GlyphAtlas::KeptSize(pixelSize);
     const auto points = CornersOf(image->Area);
     const auto uvs = CornersOf(image->Uv);
     Quad& quad = Append(image->Page);
     quad.Shading = shading;
     for (std::size_t index = 0; index < points.size(); ++index) {
         const Vector2 position =
-            isOnPixels ? wholePixel + points[index] : ToScreen(pen + points[index] * (glyph.Size / image->PixelSize));
+            isExact ? wholePixel + points[index] : ToScreen(pen + points[index] * (glyph.Size / image->PixelSize));
         quad.Corners[index] = {.Position = position, .Uv = uvs[index], .Tint = tint};
     }
 }

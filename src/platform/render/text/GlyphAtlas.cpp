@@ -3,6 +3,7 @@
 #include "platform/render/text/FontFace.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Platform {
 namespace {
@@ -10,6 +11,8 @@ namespace {
 constexpr int PageSide = 1024;
 /// Rendering a glyph takes a tenth of a millisecond or so, and a new screen can bring a hundred and more.
 constexpr auto TimePerFrame = std::chrono::milliseconds(3);
+/// A frame that falls short is not painted, which leaves it the time for more.
+constexpr auto TimePerShortFrame = std::chrono::milliseconds(15);
 constexpr std::size_t MostPages = 6;
 constexpr float LargestSize = 384;
 /// Below this size, half a pixel of size or a quarter of one in position can be seen.
@@ -57,10 +60,17 @@ std::size_t GlyphAtlas::KeyHash::operator()(const Key& key) const noexcept {
 void GlyphAtlas::BeginFrame(bool patient) {
     _patient = patient;
     _renderedInFrame = {};
-    if (_pages.size() > MostPages) {
+    // A frame that needs more pages than that would never be whole if each began afresh.
+    if (_pages.size() > MostPages && !_isShort) {
         _glyphs.clear();
+        _sizes.clear();
         _pages.clear();
     }
+    _isShort = false;
+}
+
+float GlyphAtlas::KeptSize(float pixelSize) {
+    return static_cast<float>(HalfPixelsOf(pixelSize)) / 2;
 }
 
 const AtlasGlyph* GlyphAtlas::Find(FontFace& face, char32_t codePoint, float pixelSize, float subpixel) {
@@ -70,13 +80,32 @@ const AtlasGlyph* GlyphAtlas::Find(FontFace& face, char32_t codePoint, float pix
     if (const auto found = _glyphs.find(key); found != _glyphs.end()) {
         return &found->second;
     }
-    if (!_patient && _renderedInFrame >= TimePerFrame) {
+    if (_patient || _renderedInFrame < TimePerFrame) {
+        return Render(face, key);
+    }
+    if (const AtlasGlyph* nearest = NearestSize(key)) {
+        return nearest;
+    }
+    _isShort = true;
+    return _renderedInFrame < TimePerShortFrame ? Render(face, key) : nullptr;
+}
+
+const AtlasGlyph* GlyphAtlas::Render(FontFace& face, const Key& key) {
+    const auto began = Clock::now();
+    const AtlasGlyph* added = &_glyphs.emplace(key, Add(face, key)).first->second;
+    _sizes[{key.Face, key.CodePoint, 0, 0}].push_back(added);
+    _renderedInFrame += Clock::now() - began;
+    return added;
+}
+
+const AtlasGlyph* GlyphAtlas::NearestSize(const Key& key) const {
+    const auto sizes = _sizes.find({key.Face, key.CodePoint, 0, 0});
+    if (sizes == _sizes.end()) {
         return nullptr;
     }
-    const auto began = std::chrono::steady_clock::now();
-    const AtlasGlyph& added = _glyphs.emplace(key, Add(face, key)).first->second;
-    _renderedInFrame += std::chrono::steady_clock::now() - began;
-    return &added;
+    const float wanted = static_cast<float>(key.HalfPixels) / 2;
+    const auto distance = [&](const AtlasGlyph* glyph) { return std::abs(std::log(glyph->PixelSize / wanted)); };
+    return *std::ranges::min_element(sizes->second, {}, distance);
 }
 
 AtlasGlyph GlyphAtlas::Add(FontFace& face, const Key& key) {

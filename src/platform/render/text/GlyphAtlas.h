@@ -26,12 +26,18 @@ public:
     /// Up to this size a glyph is meant to be drawn pixel for pixel; a bigger one is scaled down a little.
     static constexpr float LargestExactSize = 64;
 
+    /// The size at which a glyph asked for at that size is rendered.
+    static float KeptSize(float pixelSize);
     /// Starts a frame, afresh when zooming text has left too many sizes behind. A `patient` frame renders every glyph
     /// it is asked for; any other spends only a little time on new ones.
     void BeginFrame(bool patient);
-    /// `subpixel` (0 to 1) is how far right of a whole pixel the pen is. Null for a new glyph once the frame has spent
-    /// its time on others: it is rendered in a later frame.
+    /// `subpixel` (0 to 1) is how far right of a whole pixel the pen is. Once the frame has spent its time on new
+    /// glyphs, the glyph at the nearest size it has, whose `PixelSize` then differs; with none, the frame falls short.
+    /// Null for a glyph that it leaves out.
     const AtlasGlyph* Find(FontFace& face, char32_t codePoint, float pixelSize, float subpixel);
+    /// Whether the frame lacked a glyph at any size and spent its time on it, so that it should not be shown: the
+    /// frame before stays up while later ones render the rest.
+    bool IsShort() const { return _isShort; }
 
 private:
     struct Key {
@@ -46,15 +52,22 @@ private:
         std::size_t operator()(const Key& key) const noexcept;
     };
 
+    using Clock = std::chrono::steady_clock;
+
+    const AtlasGlyph* Render(FontFace& face, const Key& key);
+    const AtlasGlyph* NearestSize(const Key& key) const;
     AtlasGlyph Add(FontFace& face, const Key& key);
     glm::ivec2 Reserve(glm::ivec2 size);
 
     std::unordered_map<Key, AtlasGlyph, KeyHash> _glyphs;
+    /// Every size of each glyph, under its key with no size.
+    std::unordered_map<Key, std::vector<const AtlasGlyph*>, KeyHash> _sizes;
     std::vector<std::shared_ptr<Bitmap>> _pages;
     glm::ivec2 _cursor{};
     int _rowHeight = 0;
     bool _patient = true;
-    std::chrono::steady_clock::duration _renderedInFrame{};
+    bool _isShort = false;
+    Clock::duration _renderedInFrame{};
 };
 
 } // namespace Platform
