@@ -2,6 +2,7 @@
 
 #include "driver/Session.h"
 #include "platform/core/ObjectCount.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/widgets/ScreenReader.h"
 
@@ -102,6 +103,7 @@ Json ReportStats(Session& session) {
             {"update_ms",
              {{"p50", Percentile(times, 50)}, {"p99", Percentile(times, 99)}, {"max", Percentile(times, 100)}}},
             {"slow_frames", ReportSlowFrames(session)},
+            {"longest_hold_frames", session.Get<Renderer>().LongestHold()},
             {"nodes", session.GetGame().GetEngine().Scenes().NodeCount()},
             {"objects", LiveObjectCount()}};
 }

@@ -95,6 +95,7 @@ void Renderer::DrawFrame() {
     Record(_next, false);
     _incompleteFrames = _next.IsComplete ? 0 : _incompleteFrames + 1;
     const bool isHeldBack = !_next.IsComplete && _incompleteFrames <= MostFramesHeld;
+    _longestHold = isHeldBack ? std::max(_longestHold, _incompleteFrames) : _longestHold;
     if (_display->NeedsRepaint() || (!isHeldBack && _next != _shown)) {
         std::swap(_shown, _next);
         _display->Present(_shown);

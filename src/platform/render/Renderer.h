@@ -57,6 +57,8 @@ public:
     Bitmap Screenshot();
     /// False after a frame in which nothing visible changed.
     bool DidPresent() const { return _didPresent; }
+    /// The most frames in a row for which the last frame stayed up while the next was still being made.
+    int LongestHold() const { return _longestHold; }
     /// Starts rasterising a sprite that will soon cover so many pixels; by default, the screen.
     void Prefetch(const Sprite& sprite, std::optional<Vector2> pixels = {});
 
@@ -84,6 +86,7 @@ private:
     Drawing _shown;
     Drawing _next;
     int _incompleteFrames = 0;
+    int _longestHold = 0;
     bool _didPresent = false;
     Subscription _drawPhase;
 };
