@@ -121,33 +121,44 @@ class HurriedTextTest : public testing::Test {
 protected:
     static constexpr glm::ivec2 Screen{6000, 400};
 
-    bool Record(const std::string& text, bool patient, float size) {
+    /// With `cover`, an opaque screen is drawn over the text, and a word over that.
+    bool Record(const std::string& text, bool patient, float size, bool cover = false) {
         const TextLayout layout(Bench.Fonts, text, {.Size = size}, Vector2(Screen));
         Bench.Glyphs.BeginFrame(patient);
         DrawList list(Bench.Recorded, Screen, Bench.Rasters, Bench.Glyphs);
         list.AddText(layout, {0, 200});
+        if (cover) {
+            list.AddBox(Rect::Between({}, Vector2(Screen)), Color::White());
+            list.AddText(TextLayout(Bench.Fonts, "ok", {.Size = 20}, Vector2(Screen)), {0, 200});
+        }
         return Bench.Recorded.IsComplete;
     }
+
+    const std::vector<std::string> Alphabets{"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz",
+                                             "ÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖØÙÚÛÜÝÞßàáâãäåæçèéêëìíîïðñòóôõöøùúûüýþÿ",
+                                             "ΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩαβγδεζηθικλμνξοπρστυφχψω",
+                                             "АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдежзийклмнопрстуфхцчшщъыьэюя"};
 
     DrawingBench Bench;
 };
 
 TEST_F(HurriedTextTest, GlyphsNewAtEverySizeHoldTheFrameUntilLaterOnesHaveRenderedThem) {
     // Each alphabet is new to the atlas, until one takes a hurried frame too long.
-    const std::vector<std::string> alphabets{"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz",
-                                             "ÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖØÙÚÛÜÝÞßàáâãäåæçèéêëìíîïðñòóôõöøùúûüýþÿ",
-                                             "ΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩαβγδεζηθικλμνξοπρστυφχψω",
-                                             "АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдежзийклмнопрстуфхцчшщъыьэюя"};
-    const auto held = std::ranges::find_if(alphabets, [&](const auto& text) { return !Record(text, false, 60); });
-    ASSERT_NE(held, alphabets.end()) << "Every alphabet was rendered at once";
+    const auto held = std::ranges::find_if(Alphabets, [&](const auto& text) { return !Record(text, false, 60); });
+    ASSERT_NE(held, Alphabets.end()) << "Every alphabet was rendered at once";
 
-    const std::size_t hurried = Bench.Recorded.Quads.size();
     int laterFrames = 0;
     while (!Record(*held, false, 60)) {
         ASSERT_LT(++laterFrames, 100);
     }
-    EXPECT_GE(Bench.Recorded.Quads.size(), hurried);
     EXPECT_EQ(Bench.Recorded.Quads.size(), DecodeUtf8(*held).size());
+}
+
+TEST_F(HurriedTextTest, GlyphsLateUnderAnOpaqueScreenDoNotHoldTheFrame) {
+    ASSERT_TRUE(Record("ok", true, 20));
+    // A whole alphabet at a new size takes a hurried frame too long, but nothing of it shows.
+    EXPECT_TRUE(Record(Alphabets.front(), false, 60, true));
+    EXPECT_EQ(Bench.Recorded.Quads.size(), 3);
 }
 
 TEST_F(HurriedTextTest, AGlyphAtANewSizeStandsInFromTheNearestSizeUntilItsOwnIsRendered) {

@@ -439,9 +439,9 @@ void DrawList::AddGlyph(const PlacedGlyph& glyph, Vector2 pen, Pixel tint, const
     const bool isUndistorted = _state.IsUpright && std::abs(_state.Transform[0].x / _state.Transform[1].y - 1) < 0.01F;
     const bool isOnPixels = isUndistorted && pixelSize <= GlyphAtlas::LargestExactSize;
     const Vector2 wholePixel{std::floor(origin.x), std::floor(origin.y + 0.5F)};
-    const AtlasGlyph* image =
+    const auto [image, isLate] =
         _glyphs.Find(*glyph.Face, glyph.CodePoint, pixelSize, isOnPixels ? origin.x - wholePixel.x : 0);
-    _drawing.IsComplete = _drawing.IsComplete && !_glyphs.IsShort();
+    _drawing.IsComplete = _drawing.IsComplete && !isLate;
     if (!image || !image->Page) {
         return;
     }

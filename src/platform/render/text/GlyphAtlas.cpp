@@ -73,21 +73,21 @@ float GlyphAtlas::KeptSize(float pixelSize) {
     return static_cast<float>(HalfPixelsOf(pixelSize)) / 2;
 }
 
-const AtlasGlyph* GlyphAtlas::Find(FontFace& face, char32_t codePoint, float pixelSize, float subpixel) {
+FoundGlyph GlyphAtlas::Find(FontFace& face, char32_t codePoint, float pixelSize, float subpixel) {
     const int halfPixels = HalfPixelsOf(pixelSize);
     const Key key{&face, codePoint, static_cast<std::uint16_t>(halfPixels),
                   static_cast<std::uint16_t>(subpixel * static_cast<float>(OversamplingOf(halfPixels)))};
     if (const auto found = _glyphs.find(key); found != _glyphs.end()) {
-        return &found->second;
+        return {&found->second};
     }
-    if (_patient || _renderedInFrame < TimePerFrame) {
-        return Render(face, key);
+    if (_patient || _renderedInFrame < (_isShort ? TimePerShortFrame : TimePerFrame)) {
+        return {Render(face, key)};
     }
     if (const AtlasGlyph* nearest = NearestSize(key)) {
-        return nearest;
+        return {nearest};
     }
     _isShort = true;
-    return _renderedInFrame < TimePerShortFrame ? Render(face, key) : nullptr;
+    return {_renderedInFrame < TimePerShortFrame ? Render(face, key) : nullptr, true};
 }
 
 const AtlasGlyph* GlyphAtlas::Render(FontFace& face, const Key& key) {

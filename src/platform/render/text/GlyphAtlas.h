@@ -20,6 +20,14 @@ struct AtlasGlyph {
     float PixelSize = 0;
 };
 
+struct FoundGlyph {
+    /// Null for a glyph left out.
+    const AtlasGlyph* Glyph = nullptr;
+    /// Whether the atlas lacked the glyph at any size and spent the frame's time on it, so that the frame should not be
+    /// shown: the one before stays up while later ones render the rest.
+    bool IsLate = false;
+};
+
 /// Packs glyphs, rasterised at the size they have on screen, into shared textures.
 class GlyphAtlas {
 public:
@@ -33,11 +41,7 @@ public:
     void BeginFrame(bool patient);
     /// `subpixel` (0 to 1) is how far right of a whole pixel the pen is. Once the frame has spent its time on new
     /// glyphs, the glyph at the nearest size it has, whose `PixelSize` then differs; with none, the frame falls short.
-    /// Null for a glyph that it leaves out.
-    const AtlasGlyph* Find(FontFace& face, char32_t codePoint, float pixelSize, float subpixel);
-    /// Whether the frame lacked a glyph at any size and spent its time on it, so that it should not be shown: the
-    /// frame before stays up while later ones render the rest.
-    bool IsShort() const { return _isShort; }
+    FoundGlyph Find(FontFace& face, char32_t codePoint, float pixelSize, float subpixel);
 
 private:
     struct Key {
