@@ -31,9 +31,10 @@ Json TutorialManagerUserData::Serialize() const {
 }
 
 void TutorialManagerUserData::Deserialize(const Json& saved) {
+    // The ids are the container's values, whatever kind of container the backend sent.
     _completedTutorials.clear();
-    if (saved.is_structured() && !saved.empty()) {
-        for (const Json& tutorialId : AsArray(saved)) {
+    if (saved.is_structured()) {
+        for (const Json& tutorialId : saved) {
             AddCompletedTutorial(TextOf(tutorialId));
         }
     }

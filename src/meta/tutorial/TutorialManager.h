@@ -43,6 +43,7 @@ public:
     bool RemoveCompletedTutorial(const std::string& tutorialId) override;
 
     Json Serialize() const;
+    /// Each value of an array or an object is an id, read as text; anything else holds none.
     void Deserialize(const Json& saved);
     void Dispose() override { _login.Reset(); }
 

@@ -71,5 +71,15 @@ TEST_F(TutorialJourney, OneThatIsCutShortStartsAgainAndOneThatIsFinishedDoesNot)
     Play("tap GoOut\nrun 1\nabsent Got it\ntap GoToMission\nwait PlayAction");
 }
 
+TEST_F(TutorialJourney, OnesSavedAsTheValuesOfAnObjectCountAsCompleted) {
+    SkipTerms();
+    EditContent("new-player.json", [](Json& player) {
+        player["TutorialManagerUserData"] = {{"a", "FirstMission"}, {"b", "FirstShop"}, {"c", "FirstBattle"}};
+    });
+    Play("wait MainHubView\nabsent SplashCanvas");
+    Close();
+    EXPECT_THAT(Completed(), ElementsAre("FirstMission", "FirstShop", "FirstBattle"));
+}
+
 } // namespace
 } // namespace Duskmere::Testing
