@@ -26,7 +26,9 @@ Json EnergyServiceData::Serialize() const {
 }
 
 void EnergyServiceData::Deserialize(const Json& saved, UtcTime now) {
-    LastEnergyAddition = saved.empty() ? now : MemberOr(saved, LastAdditionKey, now);
+    // Whatever holds no time, an array too, counts as nothing saved.
+    const Json* lastAddition = FindMember(saved, LastAdditionKey);
+    LastEnergyAddition = lastAddition && !lastAddition->is_null() ? FromJson<UtcTime>(*lastAddition) : now;
 }
 
 } // namespace Duskmere

@@ -53,6 +53,9 @@ Json SubscriptionServiceUserData::Serialize() const {
 }
 
 void SubscriptionServiceUserData::Deserialize(const Json& saved) {
+    if (AsArray(saved).size() != 2) {
+        throw JsonError("The saved subscriptions are not the two objects of subscriptions and consumptions");
+    }
     // A key is a bare name, but only repeatable activities can be subscribed to.
     _activeSubscriptions.Clear();
     for (auto& [name, subscription] : FromJson<OrderedMap<std::string, SubscriptionData>>(ElementOf(saved, 0))) {

@@ -50,6 +50,7 @@ public:
     int GetItemConsumptionsAmount(const ActionShopItemId& itemId) const;
 
     Json Serialize() const override;
+    /// Anything but an array of two objects is a `JsonError`.
     void Deserialize(const Json& saved);
     void Dispose() { _saving.Reset(); }
 

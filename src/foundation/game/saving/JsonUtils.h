@@ -25,10 +25,11 @@ struct DictionaryConverter {
 
 namespace JsonUtils {
 
-/// Reads a feature's saved state, or gives a default `T` when nothing was saved: `data` is null or empty.
+/// Reads a feature's saved state, or gives a default `T` when nothing was saved: `data` is no array or object, or an
+/// empty one.
 template <class T>
 T DeserializeObject(const Json& data) {
-    return data.empty() ? T() : FromJson<T>(data);
+    return !data.is_structured() || data.empty() ? T() : FromJson<T>(data);
 }
 
 } // namespace JsonUtils
