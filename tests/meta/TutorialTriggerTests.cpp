@@ -1,6 +1,8 @@
 #include "meta/MetaTypes.h"
 #include "meta/tutorial/triggers/TutorialTriggerService.h"
 #include "platform/assets/AssetLibrary.h"
+#include "platform/core/Text.h"
+#include "platform/reflection/TypeBuilder.h"
 #include "platform/tasks/TaskCompletionSource.h"
 #include "support/foundation/FoundationTest.h"
 #include "world/actions/SimActionData.h"
@@ -107,6 +109,25 @@ TEST_F(TutorialTriggerTest, AnUnknownScreenTypeDropsTheViewAndKeepsTheTutorial) 
     EXPECT_FALSE(HubView->HasNextView());
     Service->RunNextTutorialIfAvailableBeforeClaimViews();
     EXPECT_THAT(Tutorials->Started, ElementsAre("Streets"));
+}
+
+/// Screen data that the queue has no saved form for.
+struct LetterScreenData final : IScreenData {
+    std::string Sender;
+
+    static void Describe(TypeBuilder<LetterScreenData>& type) {
+        type.Base<IScreenData>();
+        type.Fields<&LetterScreenData::Sender>();
+    }
+};
+
+TEST_F(TutorialTriggerTest, ATriggerWithAViewDataThatCannotBeSavedIsRefusedWhereItIsWritten) {
+    Types().Add<LetterScreenData>();
+    const std::string triggers =
+        ReplaceAll(Triggers, R"(<BoroughAreaScreenModelData areaId="Docks"/>)", R"(<LetterScreenData sender="Ash"/>)");
+    EXPECT_THAT(
+        [&] { Assets().Parse(triggers, "Triggers"); },
+        testing::ThrowsMessage<AssetError>(HasSubstr("Triggers:4: A trigger cannot open its view with a Letter")));
 }
 
 TEST_F(TutorialTriggerTest, OnlyABattlesFirstTriggerCountsAndAFailureResumesSaving) {

@@ -1,5 +1,6 @@
 #include "meta/tutorial/triggers/TutorialTriggersConfig.h"
 
+#include "meta/tutorial/triggers/TutorialUserData.h"
 #include "platform/container/Container.h"
 #include "platform/reflection/TypeBuilder.h"
 
@@ -36,6 +37,17 @@ void TutorialTriggersConfig::Describe(TypeBuilder<TutorialTriggersConfig>& type)
     using Self = TutorialTriggersConfig;
     type.Base<Asset>();
     type.Fields<&Self::_simEventTriggers, &Self::_battleTriggers, &Self::_openedViewTriggers>();
+}
+
+void TutorialTriggersConfig::OnEnable() {
+    for (const SimActionTrigger& trigger : _simEventTriggers) {
+        if (trigger.ScreenData && !TutorialTriggerUserData::CanSave(*trigger.ScreenData)) {
+            const SourceLocation& where = trigger.ScreenData->Origin().File ? trigger.ScreenData->Origin() : Origin();
+            throw AssetError(where,
+                             Format("A trigger cannot open its view with a {0}: the tutorial queue cannot save one",
+                                    trigger.ScreenData->GetType().Name()));
+        }
+    }
 }
 
 auto TutorialTriggersConfig::GetTriggerForSimEvent(const SimActionId& simActionId) const -> const SimActionTrigger* {

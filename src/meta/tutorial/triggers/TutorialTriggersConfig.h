@@ -47,6 +47,11 @@ public:
     const BattleTrigger* GetTriggerForBattle(const BattleId& battleId) const;
     const OpenedViewTrigger* GetTriggerForView(const std::string& viewId) const;
 
+protected:
+    /// Refuses a trigger whose screen data the queue could not save. Taken up when its action finishes, such data would
+    /// throw inside that action's event, before the action is marked done and saved.
+    void OnEnable() override;
+
 private:
     std::vector<SimActionTrigger> _simEventTriggers;
     std::vector<BattleTrigger> _battleTriggers;

@@ -30,11 +30,15 @@ const SavedScreenType SavedScreenTypes[] = {
     {"Duskmere.BoroughAreaScreenModelData", typeid(BoroughAreaScreenModelData), WriteBoroughArea, ReadBoroughArea},
 };
 
+const SavedScreenType* FindSavedType(const IScreenData& data) {
+    const auto found =
+        std::ranges::find_if(SavedScreenTypes, [&](const auto& type) { return type.Class == typeid(data); });
+    return found == std::end(SavedScreenTypes) ? nullptr : found;
+}
+
 const SavedScreenType& SavedTypeOf(const IScreenData& data) {
-    for (const SavedScreenType& type : SavedScreenTypes) {
-        if (type.Class == typeid(data)) {
-            return type;
-        }
+    if (const SavedScreenType* type = FindSavedType(data)) {
+        return *type;
     }
     throw ArgumentError(fmt::format("A queued tutorial cannot save a {}", data.GetType().Name()));
 }
@@ -45,6 +49,10 @@ std::optional<std::string> TextMember(const Json& saved, std::string_view name) 
 }
 
 } // namespace
+
+bool TutorialTriggerUserData::CanSave(const IScreenData& nextViewData) {
+    return FindSavedType(nextViewData) != nullptr;
+}
 
 std::pair<std::optional<std::string>, ScreenDataPtr> TutorialTriggerUserData::GetNextView() const {
     return {_queuedTutorialData.NextView, _queuedTutorialData.NextViewData};

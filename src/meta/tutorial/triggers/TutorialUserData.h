@@ -16,6 +16,9 @@ public:
     void SetQueuedTutorial(std::string queuedTutorial) {
         _queuedTutorialData.QueuedTutorial = std::move(queuedTutorial);
     }
+    /// Whether the queue can save a view's data of this class.
+    static bool CanSave(const IScreenData& nextViewData);
+
     std::pair<std::optional<std::string>, ScreenDataPtr> GetNextView() const;
     /// Data of a class that cannot be saved is an `ArgumentError`.
     void SetNextView(std::string nextView, ScreenDataPtr nextViewData);
