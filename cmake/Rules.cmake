@@ -1,7 +1,7 @@
 # The game's rules and their tests, built for another processor and run under its emulator: typed ids and saved
-# state, characters' stats, skills and items, and battles. They stand on a small part of the platform, with no window,
-# sound, network or keyring, so few libraries are needed (the armhf lines of packages.txt). A rule that comes to need
-# more fails to link here.
+# state, the conversion of bound numbers, characters' stats, skills and items, and battles. They stand on a small part
+# of the platform, with no window, sound, network or keyring, so few libraries are needed (the armhf lines of
+# packages.txt). A rule that comes to need more fails to link here.
 find_package(Threads REQUIRED)
 find_package(OpenSSL REQUIRED)
 foreach(package fmt glm nlohmann_json pugixml spdlog GTest)
@@ -21,6 +21,7 @@ add_floor(platform
     PRIVATE OpenSSL::Crypto pugixml::pugixml spdlog::spdlog)
 add_floor(backend SOURCES backend/Content.cpp PUBLIC platform)
 add_floor(foundation FOLDERS foundation PUBLIC platform)
+add_floor(databinding SOURCES databinding/conversion/DefaultConverter.cpp PUBLIC platform)
 add_floor(features
     FOLDERS characters/catalogue characters/clothes characters/inventory characters/levelup characters/rewards
         characters/skills characters/stats characters/tags battle/config battle/flow battle/model
@@ -35,7 +36,7 @@ add_library(rules_support STATIC cmake/Precompiled.cpp tests/support/platform/En
     tests/support/platform/TemporaryFolder.cpp tests/support/foundation/FoundationTest.cpp
     tests/support/features/CharacterServices.cpp)
 target_include_directories(rules_support PUBLIC tests)
-target_link_libraries(rules_support PUBLIC features backend GTest::gmock)
+target_link_libraries(rules_support PUBLIC features databinding backend GTest::gmock)
 target_precompile_headers(rules_support REUSE_FROM precompiled_tests)
 
 # These draw screens, move bars or log in to the local backend.
@@ -60,5 +61,6 @@ endfunction()
 
 add_rule_tests(platform assets container core json reflection scene tasks)
 add_rule_tests(foundation eventbus game)
+add_rule_tests(databinding conversion)
 add_rule_tests(characters)
 add_rule_tests(battle)

@@ -5,41 +5,81 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
+#include <variant>
 
 namespace Brindle::DataBinding {
 
 namespace {
 
-/// Holds every 64-bit integer and every double exactly.
-using Number = long double;
+/// A number on its way between two types. Integers stay integers, so that none loses a digit on a processor whose
+/// `long double` is only a `double`.
+using Number = std::variant<std::int64_t, std::uint64_t, double>;
 
 /// A primitive type, and the ways between it and a number.
 struct Primitive {
     TypeGetter Described;
     Number (*ToNumber)(const Value& value);
-    Value (*FromNumber)(Number number);
+    Value (*FromNumber)(const Number& number);
     Number (*FromText)(std::string_view text);
 };
 
 template <class T>
-Value FromNumber(Number number) {
-    if constexpr (std::same_as<T, bool>) {
-        return Box(number != 0);
-    } else if constexpr (std::floating_point<T>) {
-        return Box(static_cast<T>(number));
+Number NumberFrom(T value) {
+    if constexpr (std::floating_point<T>) {
+        return double{value};
+    } else if constexpr (std::is_signed_v<T>) {
+        return std::int64_t{value};
     } else {
-        const Number nearest = std::nearbyint(number);
-        if (!(nearest >= std::numeric_limits<T>::min() && nearest <= std::numeric_limits<T>::max())) {
-            throw ArgumentOutOfRangeError(Format("{0} does not fit a {1}", static_cast<double>(number), TypeOf<T>()));
+        return std::uint64_t{value};
+    }
+}
+
+/// Rounds to the nearest integer, halves to the even one, and refuses what lies outside `T`. The bounds are powers of
+/// two, which every floating-point type holds exactly.
+template <std::integral T>
+std::optional<T> NearestIn(double number) {
+    const double nearest = std::nearbyint(number);
+    const double end = std::ldexp(1.0, std::numeric_limits<T>::digits);
+    const double start = std::is_signed_v<T> ? -end : 0.0;
+    if (!(nearest >= start && nearest < end)) {
+        return std::nullopt;
+    }
+    return static_cast<T>(nearest);
+}
+
+template <std::integral T>
+std::optional<T> IntegerOf(const Number& number) {
+    return std::visit(
+        [](auto held) -> std::optional<T> {
+            if constexpr (std::floating_point<decltype(held)>) {
+                return NearestIn<T>(held);
+            } else {
+                return std::in_range<T>(held) ? std::optional(static_cast<T>(held)) : std::nullopt;
+            }
+        },
+        number);
+}
+
+template <class T>
+Value FromNumber(const Number& number) {
+    if constexpr (std::same_as<T, bool>) {
+        return Box(std::visit([](auto held) { return held != 0; }, number));
+    } else if constexpr (std::floating_point<T>) {
+        return Box(std::visit([](auto held) { return static_cast<T>(held); }, number));
+    } else {
+        if (const std::optional<T> integer = IntegerOf<T>(number)) {
+            return Box(*integer);
         }
-        return Box(static_cast<T>(nearest));
+        const std::string text = std::visit([](auto held) { return Format("{0}", held); }, number);
+        throw ArgumentOutOfRangeError(Format("{0} does not fit a {1}", text, TypeOf<T>()));
     }
 }
 
 template <class T, class Parsed = T>
 constexpr Primitive PrimitiveOf() {
-    return {&TypeOf<T>, [](const Value& value) -> Number { return value.As<T>(); }, &FromNumber<T>,
-            [](std::string_view text) -> Number { return Parse<Parsed>(text); }};
+    return {&TypeOf<T>, [](const Value& value) { return NumberFrom(value.As<T>()); }, &FromNumber<T>,
+            [](std::string_view text) { return NumberFrom(Parse<Parsed>(text)); }};
 }
 
 constexpr std::array Primitives{PrimitiveOf<int>(),

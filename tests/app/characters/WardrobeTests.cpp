@@ -82,20 +82,24 @@ TEST_F(Wardrobe, SheCannotLeaveWithoutShoes) {
     EXPECT_THAT(Worn(), IsFirstOutfit());
 }
 
-TEST_F(Wardrobe, AnOutfitSheCannotLeaveInIsNotSavedSoUndoAlwaysLeadsOut) {
+TEST_F(Wardrobe, AnyOutfitCanBeSavedAndSheLeavesOnceOneSheCanWearOutIsSaved) {
     OpenHub();
     const auto outfits = std::make_shared<EventRecorder<ChangedOutfitEvent>>(Get<IEventBus>());
     Play(R"(tap Wardrobe
             tap Shoes
             tap Canvas Sneakers
             tap SaveOutfit
-            wait WardrobeMissingClothesPopup
-            tap KeepDressing
-            absent WardrobeMissingClothesPopup
+            run 0.5
             tap UndoOutfit
             tap LeaveWardrobe
+            wait WardrobeMissingClothesPopup
+            tap KeepDressing
+            tap Canvas Sneakers
+            tap SaveOutfit
+            tap LeaveWardrobe
             absent WardrobeView)");
-    EXPECT_THAT(outfits->Events, IsEmpty());
+    EXPECT_THAT(Shown("popups"), Not(Contains("WardrobeMissingClothesPopup")));
+    EXPECT_THAT(outfits->Events, SizeIs(2));
     EXPECT_THAT(Worn(), IsFirstOutfit());
 }
 

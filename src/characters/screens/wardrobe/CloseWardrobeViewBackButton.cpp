@@ -12,21 +12,15 @@ void CloseWardrobeViewBackButton::Describe(TypeBuilder<CloseWardrobeViewBackButt
     type.Inject<&CloseWardrobeViewBackButton::_clothesService>();
 }
 
-bool ShowMissingClothes(IScreensNavigationService& navigation, const IClothesService& clothes) {
-    const auto missing = clothes.GetMissingClothes(CharacterConstants::MAIN_CHARACTER_ID);
-    if (missing.empty()) {
-        return false;
-    }
-    navigation.PushPopup(GlobalStrings::Popups::WardrobeMissingClothesPopup, /*onTop=*/false,
-                         ScreenEnterAnimationType::None,
-                         std::make_shared<WardrobeMissingClothesPopupScreenModelData>(missing));
-    return true;
-}
-
 void CloseWardrobeViewBackButton::OnButtonPressed() {
-    if (!ShowMissingClothes(*_screensNavigationService, *_clothesService)) {
+    const auto missing = _clothesService->GetMissingClothes(CharacterConstants::MAIN_CHARACTER_ID);
+    if (missing.empty()) {
         CloseViewBackButton::OnButtonPressed();
+        return;
     }
+    _screensNavigationService->PushPopup(GlobalStrings::Popups::WardrobeMissingClothesPopup, /*onTop=*/false,
+                                         ScreenEnterAnimationType::None,
+                                         std::make_shared<WardrobeMissingClothesPopupScreenModelData>(missing));
 }
 
 } // namespace Duskmere

@@ -5,10 +5,6 @@
 namespace Duskmere {
 
 class IClothesService;
-class IScreensNavigationService;
-
-/// Shows the player what the heroine still lacks, if anything, and says whether it did.
-bool ShowMissingClothes(IScreensNavigationService& navigation, const IClothesService& clothes);
 
 /// Closes the wardrobe if the heroine is dressed, and otherwise says what she lacks.
 class CloseWardrobeViewBackButton final : public CloseViewBackButton {

@@ -1,7 +1,6 @@
 #include "characters/screens/wardrobe/WardrobeViewModel.h"
 
 #include "characters/catalogue/ICharactersService.h"
-#include "characters/screens/wardrobe/CloseWardrobeViewBackButton.h"
 #include "characters/tags/ITagsService.h"
 #include "foundation/game/utils/GlobalStrings.h"
 #include "platform/reflection/TypeBuilder.h"
@@ -99,10 +98,6 @@ void WardrobeViewModel::DisposeClothesSelector() {
 }
 
 void WardrobeViewModel::OnSaveClicked() {
-    // An outfit that could not be worn out of the room would leave "Undo" nothing to go back to.
-    if (ShowMissingClothes(*_screensNavigationService, *_clothesService)) {
-        return;
-    }
     _changesController.value().SaveClothes();
     OutfitSaved->SetTrigger();
     const std::string accessPoint = _request->Caller.empty() ? GlobalStrings::Views::WardrobeView : _request->Caller;

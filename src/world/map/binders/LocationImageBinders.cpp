@@ -6,6 +6,16 @@
 
 namespace Duskmere {
 
+Vector2 CoveringOverflow(Vector2 room, Vector2 picture) {
+    // Products of whole sizes are exact in a double, so a picture of the room's own shape overflows by nothing at all.
+    const double widthByHeight = double{picture.x} * room.y;
+    const double heightByWidth = double{picture.y} * room.x;
+    if (heightByWidth >= widthByHeight) {
+        return {0.0F, static_cast<float>((heightByWidth - widthByHeight) / picture.x)};
+    }
+    return {static_cast<float>((widthByHeight - heightByWidth) / picture.y), 0.0F};
+}
+
 void LocationBackgroundBinder::Describe(TypeBuilder<LocationBackgroundBinder>& type) {
     using Self = LocationBackgroundBinder;
     type.Base<Binder>();
@@ -47,9 +57,7 @@ void LocationBackgroundBinder::Fit() {
         return;
     }
     const Vector2 room = ParentSize();
-    const Vector2 picture = _image->GetSprite()->Size();
-    const float enlargement = std::max(room.x / picture.x, room.y / picture.y);
-    RectTransform::Of(GetNode()).SetSizeDelta(picture * enlargement - room);
+    RectTransform::Of(GetNode()).SetSizeDelta(CoveringOverflow(room, _image->GetSprite()->Size()));
     _fittedTo = room;
     Place();
 }

@@ -9,6 +9,9 @@ class Image;
 
 namespace Duskmere {
 
+/// How far a picture scaled to cover a room, keeping its shape, reaches beyond it; it overflows on one axis only.
+Vector2 CoveringOverflow(Vector2 room, Vector2 picture);
+
 /// Covers its parent with a location's picture. A pivot of 0 shows the picture's left edge, and 1 its right.
 class LocationBackgroundBinder final : public Binder {
 public:
