@@ -64,6 +64,7 @@ TEST_F(PossibleActions, WithNoWayYetThePlayerIsToldToKeepPlaying) {
 }
 
 TEST_F(PossibleActions, AnItemIsLookedForInTheShopsToo) {
+    CompleteMissions(3); // the stalls open once Sable has been met
     RestrictionsUtils::ShowActions(LevelUpItemId("StarThread"), Navigation(), CharacterId("Quenna"), std::nullopt, 0,
                                    2);
     EXPECT_THAT(Titles(), Contains(EndsWith("Browse the Stalls")));

@@ -31,7 +31,7 @@ TEST_F(TutorialJourney, AllThreeHoldBackEveryOtherTap) {
     ExpectOnlyThisAnswers("PlayAction");
     Play("tap PlayAction\nuntil FullRewardListView\ntap Claim\nwait Objective completed!\ntap Claim");
 
-    Play("wait empty-handed\ntap Got it\nuntil Treats cost coins");
+    Play("wait from Bram's counter\ntap Got it\nuntil Treats cost coins");
     ExpectOnlyThisAnswers(next);
     Play(R"(tap Got it
             tap Got it
