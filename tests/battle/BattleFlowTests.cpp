@@ -278,5 +278,18 @@ TEST_F(BattleFlowTest, AFailureAnywhereEndsTheBattleAsIfThePlayerHadLeftOnceSheH
     }
 }
 
+TEST_F(BattleFlowTest, LeavingOnceTheLastEnemyHasFallenKeepsTheWin) {
+    BattleSetup setup = SetupOf("Battle_Moths", {Fighter("MainHeroine", 30)});
+    setup.Config.ForcedSkills = {SkillId("Chime")};
+    Views.SecondsPerHit = 1;
+    const auto battle = Begin(setup);
+    PlayUntil([&] { return Views.Count("on Tickmoth") == 2; });
+    ASSERT_FALSE(battle->Enemy(0)->IsAlive());
+    battle->Controller->ForceFinishBattle();
+
+    EXPECT_EQ(Finish(*battle).Outcome, Outcome::Win);
+    EXPECT_FALSE(battle->PopupClosed);
+}
+
 } // namespace
 } // namespace Duskmere::Testing

@@ -109,7 +109,11 @@ Task<> BattleController::EndTurn() {
     return _stateMachine->EndTurn();
 }
 
+/// The fall that decided the battle plays on for a moment, and leaving then must not undo a win.
 void BattleController::ForceFinishBattle() {
+    if (IsBattleOver()) {
+        return;
+    }
     _isCancelled = true;
     _stateMachine->ForceFinishBattle();
 }

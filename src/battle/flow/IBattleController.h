@@ -26,7 +26,7 @@ public:
     virtual Task<> ProcessActiveEffects() = 0;
     virtual Task<> ProcessTurn() = 0;
     virtual Task<> EndTurn() = 0;
-    /// Cancels the battle, which then ends in the usual way.
+    /// Cancels the battle, which then ends in the usual way. Once the battle is over, it changes nothing.
     virtual void ForceFinishBattle() = 0;
 };
 

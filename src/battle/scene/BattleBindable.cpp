@@ -68,12 +68,13 @@ void BattleBindable::StartBattle(const BattleId& battleId) {
 }
 
 void BattleBindable::ForceFinishBattle() {
+    if (!_battleController || _battleController->IsBattleOver()) {
+        return;
+    }
     if (_storyViewModel) {
         _storyViewModel->StartFlowchart = false;
     }
-    if (_battleController) {
-        _battleController->ForceFinishBattle();
-    }
+    _battleController->ForceFinishBattle();
 }
 
 void BattleBindable::Dispose() {

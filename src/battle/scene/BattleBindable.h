@@ -43,7 +43,7 @@ public:
 
     void Initialize(BattleId battleId, std::optional<SimActionId> simActionId,
                     std::vector<BattleCharacterDefinition> playerCharacters, BattleEndedCallback battleEnded) override;
-    /// The player leaves. It does nothing before the battle has begun.
+    /// The player leaves. It does nothing before the battle has begun, or once it is over.
     void ForceFinishBattle();
     /// Stops whatever the battle still has under way.
     void Dispose() override;

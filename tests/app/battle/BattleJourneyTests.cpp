@@ -65,6 +65,16 @@ TEST_F(BattleJourney, CancellingTheSelectionEndsTheStory) {
     ExpectNothingSpent();
 }
 
+TEST_F(BattleJourney, RetreatingAsTheLastMothFallsKeepsTheWin) {
+    SetStat("MainHeroine", "Attack", 500);
+    MeetTheMoths();
+    Fight({});
+    FightUntil(BattleUnitKilled);
+    Witness->Stages.clear();
+    FightUntil(BattleUnitKilled);
+    Play("tap LeaveBattle\nuntil We won.");
+}
+
 TEST_F(BattleJourney, ContactsMoveBetweenTheListAndTheTeam) {
     OpenHub();
     Get<ICharactersService>().UnlockCharacter(CharacterId("Bram"));
