@@ -243,17 +243,52 @@ TEST_F(BattleFlowTest, OneSeedDecidesEveryDrawOfABattle) {
     EXPECT_GT(others.size(), 1) << "the seed should steer the enemies' and allies' draws";
 }
 
-TEST_F(BattleFlowTest, FaultyContentStopsTheBattleWithAnError) {
-    const std::pair<const char*, const char*> faults[] = {{"Nonsense", "Skill is null for Nonsense"},
-                                                          {"Rewind", "Expected at least 1 skill"}};
-    for (const auto& [onlySkill, message] : faults) {
+/// Fails in the views' part of the first hit, as a view that lacks an effect does.
+struct BrokenView final : Object, IEventListener<BattleActionAppliedEvent> {
+    explicit BrokenView(IEventBus& bus) : Listening(bus.Subscribe<BattleActionAppliedEvent>(this)) {}
+
+    Task<> OnEvent(BattleActionAppliedEvent) override { throw KeyNotFoundError("There is no effect 'Nowhere'"); }
+
+    Subscription Listening;
+};
+
+TEST_F(BattleFlowTest, AFailureAnywhereEndsTheBattleAsIfThePlayerHadLeftOnceSheHasBeenTold) {
+    struct Fault {
+        const char* OnlySkill;
+        bool BreaksTheView;
+        const char* Message;
+    };
+    const Fault faults[] = {{"Nonsense", false, "Skill is null for Nonsense"},
+                            {"Rewind", false, "Expected at least 1 skill"},
+                            {"SecondHand", true, "There is no effect 'Nowhere'"}};
+    for (const auto& [onlySkill, breaksTheView, message] : faults) {
+        const auto view = breaksTheView ? std::make_shared<BrokenView>(*Bus) : nullptr;
         const auto battle = Begin(Sparring({Heroine}, {SkillId(onlySkill)}));
-        RunSeconds(1);
+        const BattleResult result = Finish(*battle);
+        EXPECT_EQ(result.Outcome, Outcome::Cancelled) << onlySkill;
+        EXPECT_EQ(battle->FailureMessages, 1) << onlySkill;
+        EXPECT_FALSE(battle->PopupClosed) << onlySkill;
+
         const Lines errors = Logs.TakeErrors();
-        ASSERT_EQ(errors.size(), 1);
-        EXPECT_NE(errors.front().find(message), std::string::npos) << errors.front();
-        EXPECT_FALSE(battle->Result);
+        ASSERT_EQ(errors.size(), 1) << onlySkill;
+        EXPECT_NE(errors.front().find(std::string("The battle could not go on: ") + message), std::string::npos)
+            << errors.front();
+        RunSeconds(1);
+        EXPECT_EQ(battle->FailureMessages, 1) << onlySkill;
     }
+}
+
+TEST_F(BattleFlowTest, LeavingOnceTheLastEnemyHasFallenKeepsTheWin) {
+    BattleSetup setup = SetupOf("Battle_Moths", {Fighter("MainHeroine", 30)});
+    setup.Config.ForcedSkills = {SkillId("Chime")};
+    Views.SecondsPerHit = 1;
+    const auto battle = Begin(setup);
+    PlayUntil([&] { return Views.Count("on Tickmoth") == 2; });
+    ASSERT_FALSE(battle->Enemy(0)->IsAlive());
+    battle->Controller->ForceFinishBattle();
+
+    EXPECT_EQ(Finish(*battle).Outcome, Outcome::Win);
+    EXPECT_FALSE(battle->PopupClosed);
 }
 
 } // namespace

@@ -41,6 +41,11 @@ void HeadlessBattle::ShowBattleFinishedPopup(const BattleResult&, std::function<
     }
 }
 
+void HeadlessBattle::ShowBattleFailedMessage(std::function<void()> messageClosed) {
+    ++FailureMessages;
+    messageClosed();
+}
+
 BattleTest::BattleTest() {
     BindCharacterServices(Services());
     Services().Bind<BattlesConfig>().As<IBattlesConfig>().Eager();

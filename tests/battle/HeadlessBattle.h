@@ -16,7 +16,7 @@ inline BattleCharacterDefinition Fighter(const char* id, int level = 1) {
 }
 
 /// A battle without views. Its player takes the first skill offered, and closes the popup at once, unless told
-/// otherwise.
+/// otherwise. She closes the message of a failed battle at once.
 class HeadlessBattle final : public Object, public IBattleBindable {
 public:
     /// Gives the skill to pick; an empty handle leaves the menu open.
@@ -28,6 +28,7 @@ public:
     BattleSkills Offer;
     int MenusShown = 0;
     std::function<void()> PopupClosed;
+    int FailureMessages = 0;
     std::optional<BattleResult> Result;
 
     HeadlessBattle(Node& stage, BattleSetup setup, Handle<IClock> clock);
@@ -43,6 +44,7 @@ private:
     void PresentAvailableSkills(const BattleSkills& skills, SkillChosenCallback onChosenSkill) override;
     void PickSkill() override;
     void ShowBattleFinishedPopup(const BattleResult&, std::function<void()> popupClosed) override;
+    void ShowBattleFailedMessage(std::function<void()> messageClosed) override;
 
     Handle<Node> _node;
     SkillChosenCallback _onChosenSkill;

@@ -140,6 +140,17 @@ TEST_F(TutorialTriggerTest, OnlyABattlesFirstTriggerCountsAndAFailureResumesSavi
     EXPECT_FALSE(Saver->Paused());
 }
 
+TEST_F(TutorialTriggerTest, ABattleThatEndsFirstTakesItsTutorialAlongAndSavingResumes) {
+    Bus->DispatchSync(BattleStartedEvent{.BattleId = BattleId("Moths")});
+    EXPECT_TRUE(Saver->Paused());
+    Bus->DispatchSync(BattleEndedEvent{});
+    EXPECT_FALSE(Saver->Paused());
+
+    const std::size_t saves = Saver->States.size();
+    Tutorials->Run.SetResult();
+    EXPECT_EQ(Saver->States.size(), saves) << "the run went on";
+}
+
 TEST_F(TutorialTriggerTest, NothingIsSavedAfterTheSessionHasExpired) {
     Bus->DispatchSync(ScreenPushedEvent{.ScreenId = "WardrobeView"});
     Session->IsRunning = false;

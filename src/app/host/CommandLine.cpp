@@ -1,6 +1,7 @@
 #include "app/host/CommandLine.h"
 
 #include "app/host/HostOptions.h"
+#include "platform/core/Log.h"
 #include "platform/core/Text.h"
 
 #include <CLI/CLI.hpp>
@@ -73,6 +74,9 @@ void AddHostOptions(CLI::App& commandLine, HostOptions& options) {
     AddText(commandLine, "--size", "The size of the screen, in pixels", [&](const auto& text) {
         options.Size = ReadSize(text);
     })->type_name("WxH");
+    commandLine.add_flag_callback(
+        "--verbose", [] { Log::SetPrintedLevel(LogLevel::Debug); },
+        "Print the log's debug lines too, such as each step of a battle");
 }
 
 int RunProgram(CLI::App& commandLine, const std::function<int()>& work) {

@@ -7,6 +7,7 @@
 #include "characters/skills/ISkillsService.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/tasks/TaskCompletionSource.h"
 #include "platform/tasks/Waits.h"
 
 namespace Duskmere {
@@ -32,16 +33,23 @@ Handle<MainBattleCharacter> FindMainCharacter(const IBattlePlayer& player) {
 
 } // namespace
 
+void LogBattleFailure(const std::exception_ptr& failure) {
+    Log::Error(Format("The battle could not go on: {0}", MessageOf(failure)));
+}
+
 BattleController::BattleController(BattleSetup setup, Handle<IClock> clock)
-    : _eventBus(setup.EventBus), _clock(std::move(clock)), _random(setup.Random),
+    : _bindable(setup.Bindable), _eventBus(setup.EventBus), _clock(std::move(clock)), _random(setup.Random),
       _mainCharacterGeneration(GenerationOfMainCharacter(*setup.SkillsService)),
-      _stateMachine(std::make_shared<BattleStateMachine>(std::move(setup))) {}
+      _stateMachine(std::make_shared<BattleStateMachine>(std::move(setup))), _startTime(_clock->UtcNow()) {}
 
 void BattleController::Start(std::function<void()> initEnded, BattleEndedCallback battleEnded) {
-    _flow.Run(InitializeBattle(std::move(initEnded), std::move(battleEnded)));
+    _flow.Run(Play(std::move(initEnded), std::move(battleEnded)));
 }
 
 bool BattleController::IsBattleOver() const {
+    if (!_players[0] || !_players[1]) {
+        return _isCancelled;
+    }
     return !_players[0]->IsAlive() || !_players[1]->IsAlive() || _stateMachine->BattleEnded() || _isCancelled;
 }
 
@@ -53,19 +61,17 @@ bool BattleController::IsAlly(const CharacterId& characterId) const {
     return _players[0]->HasCharacter(characterId);
 }
 
-Task<> BattleController::RunBattle(BattleEndedCallback battleEnded) {
-    const UtcTime startTime = _clock->UtcNow();
+Task<BattleResult> BattleController::RunBattle() {
+    _startTime = _clock->UtcNow();
     while (!IsBattleOver()) {
         co_await ProcessTurn();
         if (!_isCancelled) {
             co_await EndTurn();
         }
     }
-    const BattleResult result = SumUp(startTime);
+    const BattleResult result = SumUp();
     co_await _stateMachine->EndGame(result);
-    if (battleEnded) {
-        battleEnded(result);
-    }
+    co_return result;
 }
 
 Task<> BattleController::ProcessActiveEffects() {
@@ -103,7 +109,11 @@ Task<> BattleController::EndTurn() {
     return _stateMachine->EndTurn();
 }
 
+/// The fall that decided the battle plays on for a moment, and leaving then must not undo a win.
 void BattleController::ForceFinishBattle() {
+    if (IsBattleOver()) {
+        return;
+    }
     _isCancelled = true;
     _stateMachine->ForceFinishBattle();
 }
@@ -113,13 +123,42 @@ void BattleController::Dispose() {
     _stateMachine->Dispose();
 }
 
-Task<> BattleController::InitializeBattle(std::function<void()> initEnded, BattleEndedCallback battleEnded) {
+/// Whatever fails on the way to the result, in a step or in a view that the step waits for, gives the battle up. The
+/// scene going is no failure: it cancels the flow, and nobody is told.
+Task<> BattleController::Play(std::function<void()> initEnded, BattleEndedCallback battleEnded) {
+    std::exception_ptr failure;
+    BattleResult result;
+    try {
+        co_await InitializeBattle(std::move(initEnded));
+        result = co_await RunBattle();
+    } catch (const std::exception&) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        result = co_await GiveUp(failure);
+    }
+    if (battleEnded) {
+        battleEnded(result);
+    }
+}
+
+Task<> BattleController::InitializeBattle(std::function<void()> initEnded) {
     const BattleData battleData = co_await _stateMachine->InitializeBattle();
     _players = {battleData.Players[0], battleData.Players[1]};
     _mainCharacter = FindMainCharacter(*_players[0]);
     co_await NextFrame();
     initEnded();
-    co_await RunBattle(std::move(battleEnded));
+}
+
+/// The player leaves as after a retreat, once she has read why. What the failed step had started stops with it.
+Task<BattleResult> BattleController::GiveUp(std::exception_ptr failure) {
+    LogBattleFailure(failure);
+    _isCancelled = true;
+    _stateMachine->Halt();
+    const TaskCompletionSource<> messageClosed;
+    _bindable->ShowBattleFailedMessage([messageClosed] { messageClosed.TrySetResult(); });
+    co_await messageClosed.GetTask();
+    co_return SumUp();
 }
 
 bool BattleController::IsMainCharacter(const Handle<IBattleCharacter>& character) const {
@@ -185,14 +224,17 @@ Task<> BattleController::FeedBuildUp(BattleCharacters side) {
 }
 
 /// To be standing at the turn limit is to have won.
-BattleResult BattleController::SumUp(UtcTime startTime) const {
+BattleResult BattleController::SumUp() const {
     using enum BattleResult::BattleOutcome;
-    const auto outcomeOfFight = _players[0]->IsAlive() ? Win : Lose;
-    const std::chrono::duration<double> elapsed = _clock->UtcNow() - startTime;
-    return {.Outcome = _isCancelled ? Cancelled : outcomeOfFight,
-            .Duration = static_cast<std::int64_t>(std::ceil(static_cast<float>(elapsed.count()))),
-            .Turns = _stateMachine->CurrentTurn(),
-            .Skills = _usedSkills};
+    const std::chrono::duration<double> elapsed = _clock->UtcNow() - _startTime;
+    BattleResult result{.Outcome = Cancelled,
+                        .Duration = static_cast<std::int64_t>(std::ceil(static_cast<float>(elapsed.count()))),
+                        .Turns = _stateMachine->CurrentTurn(),
+                        .Skills = _usedSkills};
+    if (!_isCancelled) {
+        result.Outcome = _players[0]->IsAlive() ? Win : Lose;
+    }
+    return result;
 }
 
 } // namespace Duskmere

@@ -142,16 +142,32 @@ void BattleStateMachine::ForceFinishBattle() {
     }
 }
 
-void BattleStateMachine::Dispose() {
+void BattleStateMachine::Update(float delta) {
+    try {
+        StateMachine::Update(delta);
+    } catch (const std::exception&) {
+        const auto state = CurrentState();
+        if (!state) {
+            throw;
+        }
+        state->Failure = std::current_exception();
+    }
+}
+
+void BattleStateMachine::Halt() {
     StateMachine::Dispose();
     _pauses.Reset();
     for (const auto& state : _states) {
         state->Dispose();
     }
-    _battleData.Dispose();
     if (_updater) {
         _updater->StateMachine = nullptr;
     }
+}
+
+void BattleStateMachine::Dispose() {
+    Halt();
+    _battleData.Dispose();
 }
 
 Task<> BattleStateMachine::OnEvent(BattlePauseEvent) {
@@ -169,8 +185,11 @@ BattleStateMachine::ChangeToStateAsync(std::shared_ptr<BaseBattleState> state) {
     co_await WaitWhilePaused();
     state->Reset();
     ChangeToState(state);
-    while (!state->IsCompleted) {
+    while (!state->IsCompleted && !state->Failure) {
         co_await NextFrame();
+    }
+    if (state->Failure) {
+        std::rethrow_exception(state->Failure);
     }
     co_return state->Result;
 }

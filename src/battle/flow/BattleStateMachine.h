@@ -55,6 +55,10 @@ public:
 
     /// Completes the current state, though what it has started plays on.
     void ForceFinishBattle();
+    /// A state that throws fails, and so does the flow that waits for it.
+    void Update(float delta) override;
+    /// Stops every state and what it has started, and leaves the fighters to the views.
+    void Halt();
     void Dispose() override;
 
 private:

@@ -25,6 +25,8 @@ public:
     /// Shows the menu.
     virtual void PickSkill() = 0;
     virtual void ShowBattleFinishedPopup(const BattleResult& battleResult, std::function<void()> popupClosed) = 0;
+    /// Tells the player that the fight could not go on, and takes the menu away.
+    virtual void ShowBattleFailedMessage(std::function<void()> messageClosed) = 0;
 };
 
 } // namespace Duskmere

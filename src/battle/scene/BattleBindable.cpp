@@ -12,6 +12,7 @@
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
 #include "story/telling/TaleflowStoryTellerViewModel.h"
+#include "ui/messages/IGenericMessagePopupQueue.h"
 #include "ui/navigation/IScreensNavigationService.h"
 
 #include <limits>
@@ -24,8 +25,8 @@ void BattleBindable::Describe(TypeBuilder<BattleBindable>& type) {
     type.Properties<&Self::CharactersPlayer, &Self::CharactersEnemy, &Self::CharactersSpacing,
                     &Self::EnvironmentName>();
     type.Inject<&Self::_eventBus, &Self::_clothesService, &Self::_battleViewConfig, &Self::_battlesConfig,
-                &Self::_skillsService, &Self::_charactersService, &Self::_navigationService, &Self::_clock,
-                &Self::_random>();
+                &Self::_skillsService, &Self::_charactersService, &Self::_navigationService, &Self::_messagePopups,
+                &Self::_clock, &Self::_random>();
 }
 
 void BattleBindable::Initialize(BattleId battleId, std::optional<SimActionId> simActionId,
@@ -37,7 +38,19 @@ void BattleBindable::Initialize(BattleId battleId, std::optional<SimActionId> si
     _simActionId = std::move(simActionId);
     _playerCharacters = std::move(playerCharacters);
     _battleEnded = std::move(battleEnded);
+    try {
+        StartBattle(battleId);
+    } catch (const std::exception&) {
+        LogBattleFailure(std::current_exception());
+        ShowBattleFailedMessage([self = Handle(this)] {
+            if (self) {
+                self->OnBattleEnded({.Outcome = BattleResult::BattleOutcome::Cancelled});
+            }
+        });
+    }
+}
 
+void BattleBindable::StartBattle(const BattleId& battleId) {
     BattleSetup setup{.Bindable = this,
                       .Config = _battlesConfig->GetBattleConfig(battleId),
                       .PlayerCharacters = _playerCharacters,
@@ -55,12 +68,13 @@ void BattleBindable::Initialize(BattleId battleId, std::optional<SimActionId> si
 }
 
 void BattleBindable::ForceFinishBattle() {
+    if (!_battleController || _battleController->IsBattleOver()) {
+        return;
+    }
     if (_storyViewModel) {
         _storyViewModel->StartFlowchart = false;
     }
-    if (_battleController) {
-        _battleController->ForceFinishBattle();
-    }
+    _battleController->ForceFinishBattle();
 }
 
 void BattleBindable::Dispose() {
@@ -98,6 +112,16 @@ void BattleBindable::ShowBattleFinishedPopup(const BattleResult& battleResult, s
     data->PopupClosed = std::move(popupClosed);
     _navigationService->PushPopup("BattleFinishedPopup", /*onTop=*/false, ScreenEnterAnimationType::None, data,
                                   PopupBlockerTransparency::SemiTransparent);
+}
+
+void BattleBindable::ShowBattleFailedMessage(std::function<void()> messageClosed) {
+    if (_storyViewModel) {
+        _storyViewModel->StartFlowchart = false;
+    }
+    _messagePopups->PushMessage(
+        "The fight could not go on",
+        "Something went wrong in the arena. That cost you no energy, and you can try again later.",
+        std::move(messageClosed));
 }
 
 void BattleBindable::OnCreate() {

@@ -19,6 +19,7 @@ class BattleViewConfig;
 class IBattlesConfig;
 class ICharactersService;
 class IClothesService;
+class IGenericMessagePopupQueue;
 class IScreensNavigationService;
 class ISkillsService;
 class TaleflowStoryTellerViewModel;
@@ -42,7 +43,7 @@ public:
 
     void Initialize(BattleId battleId, std::optional<SimActionId> simActionId,
                     std::vector<BattleCharacterDefinition> playerCharacters, BattleEndedCallback battleEnded) override;
-    /// The player leaves. It does nothing before the battle has begun.
+    /// The player leaves. It does nothing before the battle has begun, or once it is over.
     void ForceFinishBattle();
     /// Stops whatever the battle still has under way.
     void Dispose() override;
@@ -53,12 +54,14 @@ public:
     void PresentAvailableSkills(const BattleSkills& skills, SkillChosenCallback onChosenSkill) override;
     void PickSkill() override;
     void ShowBattleFinishedPopup(const BattleResult& battleResult, std::function<void()> popupClosed) override;
+    void ShowBattleFailedMessage(std::function<void()> messageClosed) override;
 
 private:
     void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;
 
+    void StartBattle(const BattleId& battleId);
     Handle<TaleflowStoryTellerViewModel> FindOwnStoryViewModel() const;
     void OnInitializationEnded();
     void OnChosenSkill(Handle<IBattleSkill> skill, SkillChosenCallback onChosenSkill);
@@ -71,6 +74,7 @@ private:
     Injected<ISkillsService> _skillsService;
     Injected<ICharactersService> _charactersService;
     Injected<IScreensNavigationService> _navigationService;
+    Injected<IGenericMessagePopupQueue> _messagePopups;
     Injected<IClock> _clock;
     Injected<IRandom> _random;
 

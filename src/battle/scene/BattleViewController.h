@@ -27,7 +27,8 @@ class BattleViewController final : public Component,
 public:
     static void Describe(TypeBuilder<BattleViewController>& type);
 
-    /// The arena, with a view for each fighter, has to lie below this node by now.
+    /// The arena, with a view for each fighter, has to lie below this node by now. A failure is left to the battle,
+    /// which logs it.
     void Initialize(Handle<IEventBus> eventBus, Handle<IBattleController> battleController);
 
 private:

@@ -5,6 +5,7 @@
 #include "battle/model/IBattleSkill.h"
 #include "platform/animation/animator/Animator.h"
 #include "support/foundation/EventRecorder.h"
+#include "support/platform/EngineTest.h"
 
 #include <gmock/gmock.h>
 
@@ -12,7 +13,9 @@ namespace Duskmere::Testing {
 namespace {
 
 using enum BattleStage;
+using Platform::Testing::LogCapture;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 class BattleJourney : public BattleTest {
 protected:
@@ -60,6 +63,16 @@ TEST_F(BattleJourney, CancellingTheSelectionEndsTheStory) {
          "CharacterSelectionView");
     EXPECT_TRUE(Witness->Team.empty());
     ExpectNothingSpent();
+}
+
+TEST_F(BattleJourney, RetreatingAsTheLastMothFallsKeepsTheWin) {
+    SetStat("MainHeroine", "Attack", 500);
+    MeetTheMoths();
+    Fight({});
+    FightUntil(BattleUnitKilled);
+    Witness->Stages.clear();
+    FightUntil(BattleUnitKilled);
+    Play("tap LeaveBattle\nuntil We won.");
 }
 
 TEST_F(BattleJourney, ContactsMoveBetweenTheListAndTheTeam) {
@@ -205,6 +218,71 @@ TEST_F(BattleJourney, BattlesThatAreLeftLeaveNothingBehind) {
         EXPECT_EQ(objectsAfterLeaving(moment), afterTheFirst) << moment;
     }
 }
+
+/// Content that breaks the first battle, and what a new player does until it breaks.
+struct Breakage {
+    const char* Name;
+    const char* File;
+    std::function<void(Json&)> Edit;
+    const char* Reach;
+    const char* Cause;
+};
+
+/// Past the first battle's tutorial, to the heroine's first cast.
+constexpr char FirstCast[] = "wait How tiresome\ntap Got it\nwait Choose a skill\ntap Got it\ntap Skill1";
+
+Json& RowOf(Json& rows, const char* column, const char* id) {
+    for (Json& row : rows) {
+        if (row[column] == id) {
+            return row;
+        }
+    }
+    throw KeyNotFoundError(id);
+}
+
+class BrokenBattle : public BattleJourney, public testing::WithParamInterface<Breakage> {
+protected:
+    BrokenBattle() {
+        EditContent("new-player.json", [](Json& player) {
+            player["TutorialManagerUserData"] = Json::array({"FirstMission", "FirstShop"});
+        });
+        EditContent(GetParam().File, GetParam().Edit);
+    }
+};
+
+TEST_P(BrokenBattle, EndsAsARetreatWouldOnceThePlayerHasReadWhy) {
+    LogCapture logs;
+    Errors.Allow("The battle could not go on");
+    MeetTheMoths();
+    Play("tap ChooseTeam\ntap ConfirmTeam\ntap Fight");
+    Play(GetParam().Reach);
+    Play(R"(wait The fight could not go on
+            run 3
+            tap Confirm
+            wait BottomBar
+            absent BattleMenuView
+            tap GoToMission
+            wait PlayAction)");
+    ExpectNothingSpent();
+    EXPECT_THAT(logs.TakeErrors(), ElementsAre(HasSubstr(GetParam().Cause)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Battle, BrokenBattle,
+    testing::Values(Breakage{"SetUp", "config/Battles.json",
+                             [](Json& rows) { RowOf(rows, "_Id", "Battle_Moths")["_ForcedSkills"] = "Nonsense"; },
+                             "run 1", "Skill is null for Nonsense"},
+                    Breakage{"Turn", "config/Battles.json",
+                             [](Json& rows) { RowOf(rows, "_Id", "Battle_Moths")["_ForcedSkills"] = "Rewind"; },
+                             FirstCast, "Expected at least 1 skill"},
+                    Breakage{"View", "config/SkillsEffects.json",
+                             [](Json& rows) {
+                                 Json& hit = RowOf(rows, "_SkillEffectID", "Hit");
+                                 hit["_Effect_FX"] = "Nowhere";
+                                 hit["_Effect_FX_Spawn"] = "Chest";
+                             },
+                             FirstCast, "There is no effect 'Nowhere'"}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace
 } // namespace Duskmere::Testing

@@ -12,16 +12,19 @@ struct IStateResult {
     virtual ~IStateResult() = default;
 };
 
-/// One step of a battle. The flow sets its inputs, changes to it, and goes on once it is completed. Each is made once
-/// and used again and again.
+/// One step of a battle. The flow sets its inputs, changes to it, and goes on once it is completed, or fails with it.
+/// Each is made once and used again and again.
 class BaseBattleState : public Object, public BaseState {
 public:
     bool IsCompleted = false;
     std::shared_ptr<const IStateResult> Result;
+    /// What stopped the step, in its hooks or in the work it started.
+    std::exception_ptr Failure;
 
     void Reset() {
         IsCompleted = false;
         Result = nullptr;
+        Failure = nullptr;
     }
 
     void Dispose() override { _flows.Close(); }
@@ -33,10 +36,12 @@ protected:
         IsCompleted = true;
     }
 
-    /// For work that goes on after `OnEnter`. It stops when the battle is torn down.
-    void Start(Task<> flow) { _flows.Run(std::move(flow)); }
+    /// For work that goes on after `OnEnter`. It stops when the battle is torn down, and its failure is the state's.
+    void Start(Task<> flow);
 
 private:
+    Task<> FailWith(Task<> flow);
+
     CancellationScope _flows;
 };
 

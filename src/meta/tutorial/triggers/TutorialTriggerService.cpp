@@ -15,7 +15,7 @@ TutorialTriggerService::TutorialTriggerService(Handle<ITutorialManager> tutorial
       _mainHubInitialViewSetter(std::move(mainHubInitialViewSetter)),
       _userDataSerializationService(std::move(userDataSerializationService)),
       _userStateSaver(std::move(userStateSaver)),
-      _triggers(_eventBus->Subscribe<LoginDataEvent, SimActionDoneEvent, BattleStartedEvent,
+      _triggers(_eventBus->Subscribe<LoginDataEvent, SimActionDoneEvent, BattleStartedEvent, BattleEndedEvent,
                                      CharacterSelectionViewOpenedEvent, ScreenPushedEvent>(this)),
       _saving(_userDataSerializationService->RegisterUserDataSerializer(&_tutorialTriggerUserData)) {}
 
@@ -58,6 +58,14 @@ Task<> TutorialTriggerService::OnEvent(BattleStartedEvent event) {
     return {};
 }
 
+Task<> TutorialTriggerService::OnEvent(BattleEndedEvent) {
+    if (!_battleTutorial.IsCompleted()) {
+        _battleTutorial.Cancel();
+        ResumeSaving();
+    }
+    return {};
+}
+
 Task<> TutorialTriggerService::OnEvent(CharacterSelectionViewOpenedEvent event) {
     StartBattleTutorial(event.BattleId, TriggerTime::TeamSelection);
     return {};
@@ -87,7 +95,8 @@ Task<> TutorialTriggerService::OnEvent(ScreenPoppedEvent event) {
 void TutorialTriggerService::StartBattleTutorial(const BattleId& battleId, TriggerTime now) {
     const auto* trigger = _tutorialTriggersConfig->GetTriggerForBattle(battleId);
     if (trigger && trigger->StartPoint == now) {
-        StartTutorial(trigger->TutorialToRun);
+        _battleTutorial = RunBetweenSaves(trigger->TutorialToRun);
+        _runs.Run(_battleTutorial);
     }
 }
 
@@ -114,6 +123,10 @@ Task<> TutorialTriggerService::RunBetweenSaves(std::string tutorialId) {
     } catch (const std::exception& failure) {
         Log::Exception(failure);
     }
+    ResumeSaving();
+}
+
+void TutorialTriggerService::ResumeSaving() {
     if (_userStateSaver->Running()) {
         _userDataSerializationService->ResumeSerialization();
         _userDataSerializationService->ForceSerialization();

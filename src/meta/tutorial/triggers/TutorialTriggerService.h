@@ -15,13 +15,15 @@
 namespace Duskmere {
 
 /// Watches the game for the triggers of tutorials. Battles and views start theirs at once; a finished action's waits in
-/// a saved queue for the hub. Periodic saving rests while one runs, so one that is cut short begins again.
+/// a saved queue for the hub. Periodic saving rests while one runs, so one that is cut short begins again. A battle's
+/// tutorial goes with its battle, since it would wait for ever for a stage that a battle given up never reaches.
 class TutorialTriggerService final : public Object,
                                      public ITutorialTriggerService,
                                      public IDisposable,
                                      IEventListener<LoginDataEvent>,
                                      IEventListener<SimActionDoneEvent>,
                                      IEventListener<BattleStartedEvent>,
+                                     IEventListener<BattleEndedEvent>,
                                      IEventListener<CharacterSelectionViewOpenedEvent>,
                                      IEventListener<ScreenPushedEvent>,
                                      IEventListener<ScreenPoppedEvent> {
@@ -45,6 +47,7 @@ private:
     Task<> OnEvent(LoginDataEvent event) override;
     Task<> OnEvent(SimActionDoneEvent event) override;
     Task<> OnEvent(BattleStartedEvent event) override;
+    Task<> OnEvent(BattleEndedEvent event) override;
     Task<> OnEvent(CharacterSelectionViewOpenedEvent event) override;
     Task<> OnEvent(ScreenPushedEvent event) override;
     Task<> OnEvent(ScreenPoppedEvent event) override;
@@ -53,6 +56,7 @@ private:
     void QueueTutorial(const std::string& tutorialId, bool runAfterClaimView);
     void RunQueuedTutorial();
     Task<> RunBetweenSaves(std::string tutorialId);
+    void ResumeSaving();
 
     Handle<ITutorialManager> _tutorialManager;
     Handle<IEventBus> _eventBus;
@@ -62,6 +66,7 @@ private:
     Handle<IUserStateSaver> _userStateSaver;
     TutorialTriggerUserData _tutorialTriggerUserData;
     QueuedTutorialState _queuedTutorialState;
+    Task<> _battleTutorial;
     Subscription _triggers;
     Subscription _pops;
     Subscription _saving;
