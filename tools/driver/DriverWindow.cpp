@@ -6,8 +6,9 @@ namespace Duskmere::Driving {
 
 using namespace Platform;
 
-DriverWindow::DriverWindow(std::shared_ptr<WindowlessDisplay> input, std::optional<glm::ivec2> size)
-    : _input(std::move(input)), _window("Duskmere", size) {
+DriverWindow::DriverWindow(std::shared_ptr<WindowlessDisplay> input, std::optional<glm::ivec2> size,
+                           const Insets& cutout)
+    : _input(std::move(input)), _window("Duskmere", size, cutout) {
     _input->SetMetrics(_window.Metrics());
 }
 

@@ -10,7 +10,8 @@ namespace Duskmere::Driving {
 class DriverWindow final : public Platform::Object, public Platform::IDisplay {
 public:
     /// Gives the stand-in the window's metrics, so that what the driver presses is where it is shown.
-    DriverWindow(std::shared_ptr<Platform::WindowlessDisplay> input, std::optional<glm::ivec2> size);
+    DriverWindow(std::shared_ptr<Platform::WindowlessDisplay> input, std::optional<glm::ivec2> size,
+                 const Platform::Insets& cutout);
 
     const Platform::DisplayMetrics& Metrics() const override;
     Platform::GraphicsFacts Graphics() const override;

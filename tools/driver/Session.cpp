@@ -28,12 +28,14 @@ UtcTime RealTimeNow() {
 DisplayMetrics MetricsFor(const HostOptions& options) {
     DisplayMetrics metrics;
     metrics.Size = options.Size.value_or(metrics.Size);
+    metrics.Obscured = options.Cutout;
+    metrics.IsObscuredSimulated = options.Cutout != Insets{};
     return metrics;
 }
 
 std::shared_ptr<IDisplay> ShownDisplay(const SessionOptions& options, std::shared_ptr<WindowlessDisplay> input) {
     if (options.IsInWindow) {
-        return std::make_shared<DriverWindow>(std::move(input), options.Host.Size);
+        return std::make_shared<DriverWindow>(std::move(input), options.Host.Size, options.Host.Cutout);
     }
     return input;
 }

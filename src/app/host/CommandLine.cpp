@@ -38,6 +38,16 @@ glm::ivec2 ReadSize(const std::string& text) {
     return {Parse<int>(sides[0]), Parse<int>(sides[1])};
 }
 
+Insets ReadCutout(const std::string& text) {
+    constexpr int Largest = 4096;
+    const auto bands = Split(text, ',');
+    const auto isBand = [](const std::string& band) { return IsBetween(TryParse<int>(band), 0, Largest); };
+    if (bands.empty() || bands.size() > 2 || !std::ranges::all_of(bands, isBand)) {
+        throw CLI::ValidationError("--cutout", "expected TOP or TOP,BOTTOM in pixels, such as 100");
+    }
+    return {.Top = Parse<float>(bands[0]), .Bottom = bands.size() == 2 ? Parse<float>(bands[1]) : 0};
+}
+
 std::string ReadAddress(const std::string& text) {
     constexpr int LastPort = 65535;
     const auto colon = text.rfind(':');
@@ -74,6 +84,10 @@ void AddHostOptions(CLI::App& commandLine, HostOptions& options) {
     AddText(commandLine, "--size", "The size of the screen, in pixels", [&](const auto& text) {
         options.Size = ReadSize(text);
     })->type_name("WxH");
+    AddText(commandLine, "--cutout",
+            "What a phone's notch would hide at the top, and at the bottom, in pixels (shown black)",
+            [&](const auto& text) { options.Cutout = ReadCutout(text); })
+        ->type_name("TOP[,BOTTOM]");
     commandLine.add_flag_callback(
         "--verbose", [] { Log::SetPrintedLevel(LogLevel::Debug); },
         "Print the log's debug lines too, such as each step of a battle");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Rect.h"
+
 #include <glm/vec2.hpp>
 
 #include <filesystem>
@@ -25,6 +27,9 @@ struct HostOptions {
     std::filesystem::path CaFile;
     std::filesystem::path Content;
     std::optional<glm::ivec2> Size;
+    /// What a phone's notch or rounded corners would hide at the top and the bottom of the screen, in pixels, so that
+    /// a desktop can show where the game keeps clear of them.
+    Platform::Insets Cutout;
     std::vector<std::filesystem::path> AssetFolders;
     std::string FirstScene = "Boot";
 };

@@ -26,7 +26,7 @@ constexpr auto LongestPausedSleep = 500ms;
 
 void PlayInWindow(const HostOptions& options) {
     const auto clock = std::make_shared<SystemClock>();
-    const auto window = std::make_shared<WindowDisplay>("Duskmere", options.Size);
+    const auto window = std::make_shared<WindowDisplay>("Duskmere", options.Size, options.Cutout);
     Game game(options, {.Clock = clock,
                         .Random = std::make_shared<SeededRandom>(std::random_device()()),
                         .Display = window,

@@ -39,6 +39,13 @@ std::span<const RenderPass> UnhiddenPasses(const std::vector<RenderPass>& passes
     return {clearing == passes.rend() ? passes.begin() : std::prev(clearing.base()), passes.end()};
 }
 
+/// The strips along the screen's sides that the insets take.
+std::array<Rect, 4> Bands(glm::ivec2 size, const Insets& insets) {
+    const Vector2 screen = size;
+    return {Rect{0, screen.y - insets.Top, screen.x, insets.Top}, Rect{0, 0, screen.x, insets.Bottom},
+            Rect{0, 0, insets.Left, screen.y}, Rect{screen.x - insets.Right, 0, insets.Right, screen.y}};
+}
+
 } // namespace
 
 Renderer::Renderer(Handle<MainLoop> loop, Handle<SceneManager> scenes, Handle<IDisplay> display, Handle<Screen> screen)
@@ -113,6 +120,14 @@ void Renderer::Record(Drawing& drawing, bool patient) {
         list.AddBox(Rect::Between({}, drawing.Size), pass.Background);
         for (const RenderPass::Item& item : pass.Items) {
             LogFailures([&] { item.Drawn->Render(list, pass.ViewOf(item)); });
+        }
+    }
+    const DisplayMetrics& metrics = _display->Metrics();
+    if (metrics.IsObscuredSimulated) {
+        for (const Rect& band : Bands(metrics.Size, metrics.Obscured)) {
+            if (!band.IsEmpty()) {
+                list.AddBox(band, Color::Black());
+            }
         }
     }
 }

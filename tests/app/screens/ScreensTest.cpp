@@ -6,6 +6,7 @@
 #include "platform/animation/tweens/Tweener.h"
 #include "platform/scene/Instantiator.h"
 #include "platform/scene/SceneContext.h"
+#include "ui/HelperTypes.h"
 #include "ui/ScreenTypes.h"
 #include "ui/hubqueue/MainHubPopupOpener.h"
 #include "ui/navigation/EngineScreensNavigationService.h"
@@ -30,6 +31,8 @@ public:
 ScreensTest::ScreensTest() {
     RegisterAnimationTypes(Types());
     RegisterScreenTypes(Types());
+    // For the kit's resizers.
+    RegisterHelperTypes(Types());
     Types().Add<WatchedViewModel, StacksInstaller>();
     Services().Bind<Tweener>();
     Services().Bind<Tolvane::EventBus::Domain::EventBus>().As<IEventBus>();

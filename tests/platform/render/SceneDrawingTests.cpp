@@ -46,6 +46,23 @@ TEST_F(SceneDrawing, TheFrameCoversEveryPortraitScreen) {
     }
 }
 
+TEST_F(SceneDrawing, ANotchThatIsOnlyPretendedIsPaintedBlack) {
+    const auto rowsShown = [&](const DisplayMetrics& metrics) {
+        Display->SetMetrics(metrics);
+        const Bitmap shot = GetRenderer().Screenshot();
+        std::string rows;
+        for (const int row : {0, 3, 4, 181, 182, 191}) {
+            rows += PixelAt(shot, 50, row) == BlackPixel ? 'B' : PixelAt(shot, 50, row) == BluePixel ? '-' : '?';
+        }
+        return rows;
+    };
+    const DisplayMetrics phone{.Size = {108, 192}, .Obscured = {.Top = 10, .Bottom = 4}};
+    EXPECT_EQ(rowsShown(phone), "------");
+    DisplayMetrics desktop = phone;
+    desktop.IsObscuredSimulated = true;
+    EXPECT_EQ(rowsShown(desktop), "BB--BB");
+}
+
 TEST_F(SceneDrawing, SortsByOrderThenDepthAndKeepsAGroupTogether) {
     Node& red = Instantiate(Square(R"(color="#F00")"));
     Node& group = Instantiate("<Node><SortingGroup/><Node>" + Square(R"(order="99")") + "</Node></Node>");

@@ -18,6 +18,9 @@ struct DisplayMetrics {
     float Dpi = 160;
     /// What notches and system bars take from each side, in pixels.
     Insets Obscured;
+    /// True where nothing really covers `Obscured`, as on a desktop that stands in for a phone; the frames then show it
+    /// black, as the phone would.
+    bool IsObscuredSimulated = false;
 };
 
 /// What the graphics hardware offers.

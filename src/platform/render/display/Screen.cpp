@@ -26,7 +26,9 @@ float Screen::Dpi() const {
 }
 
 Rect Screen::SafeArea() const {
-    return Rect::Between({}, Size()).Inside(_display->Metrics().Obscured);
+    const Rect inside = Rect::Between({}, Size()).Inside(_display->Metrics().Obscured);
+    // Bands that meet leave nothing, rather than a rectangle turned inside out.
+    return Rect::Between(inside.Min(), glm::max(inside.Min(), inside.Max()));
 }
 
 void Screen::SetQualityLevel(int level) {

@@ -70,8 +70,10 @@ WindowDisplay::Video::~Video() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-WindowDisplay::WindowDisplay(const std::string& title, std::optional<glm::ivec2> size)
+WindowDisplay::WindowDisplay(const std::string& title, std::optional<glm::ivec2> size, const Insets& cutout)
     : _window(nullptr, SDL_DestroyWindow), _context(nullptr, SDL_GL_DeleteContext) {
+    _metrics.Obscured = cutout;
+    _metrics.IsObscuredSimulated = cutout != Insets{};
     const glm::ivec2 wanted = size.value_or(ComfortableSize());
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
         SDL_GL_SetAttribute(channel, 8);

@@ -16,9 +16,10 @@ class GlPainter;
 /// The game's window: portrait, resizable and sharp on dense screens. Without OpenGL it paints in software.
 class WindowDisplay final : public Object, public IDisplay {
 public:
-    /// With no size, as tall as the desktop comfortably allows. Throws `IoError`, with words for the player, when there
-    /// is no display to open it on.
-    explicit WindowDisplay(const std::string& title, std::optional<glm::ivec2> size = {});
+    /// With no size, as tall as the desktop comfortably allows. A desktop has no notch, but it can pretend to have one
+    /// that takes `cutout` pixels from the sides. Throws `IoError`, with words for the player, when there is no display
+    /// to open it on.
+    explicit WindowDisplay(const std::string& title, std::optional<glm::ivec2> size = {}, const Insets& cutout = {});
     ~WindowDisplay() override;
 
     bool IsAccelerated() const { return _painter != nullptr; }
