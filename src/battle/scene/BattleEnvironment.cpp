@@ -4,6 +4,8 @@
 #include "platform/scene/Node.h"
 #include "ui/loading/IAssetsLoaderService.h"
 
+#include <array>
+
 namespace Duskmere {
 
 void BattleEnvironmentBinder::Describe(TypeBuilder<BattleEnvironmentBinder>& type) {
@@ -49,12 +51,14 @@ void BattleFormationBinder::SetSpacing(float spacing) {
 }
 
 void BattleFormationBinder::Arrange() const {
+    // The lanes, in staggers from the middle, in the order in which the fighters take them.
+    constexpr std::array<float, 3> Lanes{1, -1, 0};
     const int count = GetNode().ChildCount();
-    float sideways = count > 1 ? _stagger : 0;
     float depth = -_spacing * static_cast<float>(count - 1) / 2;
+    std::size_t place = 0;
     for (const auto& fighter : GetNode().Children()) {
+        const float sideways = count > 1 ? Lanes.at(place++ % Lanes.size()) * _stagger : 0;
         fighter->SetLocalPosition({sideways, depth, depth});
-        sideways = -sideways;
         depth += _spacing;
     }
 }

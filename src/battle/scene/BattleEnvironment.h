@@ -31,7 +31,9 @@ public:
     static void Describe(TypeBuilder<EnvironmentController>& type);
 };
 
-/// Stands its children in a zigzag from front to back, the bound distance apart, so that none hides another.
+/// Stands its children from front to back, the bound distance apart, in three lanes: to one side of the middle, to the
+/// other, in the middle, and round again. Whoever shares a lane stands three places back, so that the bar over the head
+/// in front stays below the feet behind it, and the lanes lie a stagger apart, so that no bar crosses a neighbour.
 class BattleFormationBinder final : public PathBinder {
 public:
     static void Describe(TypeBuilder<BattleFormationBinder>& type);
@@ -42,7 +44,7 @@ private:
     void SetSpacing(float spacing);
     void Arrange() const;
 
-    /// The first fighter stands this far to the right of the middle, the second as far to the left, and so on.
+    /// The first fighter stands this far to the right of the middle, the second as far to the left, the third in it.
     float _stagger = 0;
     float _spacing = 0;
 };
