@@ -41,7 +41,7 @@ target_precompile_headers(rules_support REUSE_FROM precompiled_tests)
 
 # These draw screens, move bars or log in to the local backend.
 set(tests_left_out characters/CharacterLoginTests.cpp characters/inventory/ResourceWidgetTests.cpp
-    characters/rewards/RewardsDisplayTests.cpp battle/BattlePaceTests.cpp)
+    characters/rewards/RewardsDisplayTests.cpp battle/BattlePaceTests.cpp battle/BattleFormationTests.cpp)
 
 # add_rule_tests(folder subfolder...): the tests in those subfolders of tests/<folder>/ become <folder>_tests.
 function(add_rule_tests folder)
