@@ -89,6 +89,7 @@ void Renderer::Prefetch(const Sprite& sprite, std::optional<Vector2> pixels) {
 
 void Renderer::DrawFrame() {
     _didPresent = false;
+    _endedHold = 0;
     if (!_display->IsWatched()) {
         return;
     }
@@ -96,10 +97,13 @@ void Renderer::DrawFrame() {
     _incompleteFrames = _next.IsComplete ? 0 : _incompleteFrames + 1;
     const bool isHeldBack = !_next.IsComplete && _incompleteFrames <= MostFramesHeld;
     _longestHold = isHeldBack ? std::max(_longestHold, _incompleteFrames) : _longestHold;
+    _endedHold = isHeldBack ? 0 : std::exchange(_heldFrames, 0);
+    _heldFrames += isHeldBack ? 1 : 0;
     if (_display->NeedsRepaint() || (!isHeldBack && _next != _shown)) {
         std::swap(_shown, _next);
         _display->Present(_shown);
         _didPresent = true;
+        _incompleteFramesShown += _shown.IsComplete ? 0 : 1;
         _rasters->DropPixelsHeldElsewhere([this](const auto& bitmap) { return _display->HoldsCopyOf(bitmap); });
     }
 }
