@@ -1,5 +1,6 @@
 #include "DrawingBench.h"
 #include "platform/core/Errors.h"
+#include "platform/core/Text.h"
 #include "platform/render/drawing/Material.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -199,20 +200,62 @@ TEST(RasterCache, RasterisesOnceForASizeAndKeepsToItsBudget) {
     EXPECT_EQ(cache.Find(picture, 1), small);
 }
 
-TEST(RasterCache, LetsGoOfAPictureThatNothingElseHolds) {
-    auto picture = Sprite::FromSvg(TwoHalvesSvg)->Source();
-    const std::weak_ptr<const Picture> released = picture;
-    RasterCache cache;
-    cache.Find(picture, 1);
-    cache.BeginFrame(false);
-    ASSERT_GT(cache.Bytes(), 0);
-    // Though its pixels have gone to the screen, what they take there is let go of too.
-    cache.DropPixelsHeldElsewhere([](const auto&) { return true; });
-
+/// What the next scene finds of a picture that the last one let go of and loads again.
+std::shared_ptr<const Picture> LoadedAgain(std::shared_ptr<const Picture>& picture, const char* contents) {
     picture.reset();
+    return Sprite::FromSvg(contents)->Source();
+}
+
+TEST(RasterCache, FindsAPictureLoadedAgainAtOnce) {
+    auto picture = Sprite::FromSvg(TwoHalvesSvg)->Source();
+    const std::weak_ptr<const Picture> first = picture;
+    RasterCache cache;
+    // Big enough to be made on a worker, which a hurried frame would not wait for.
+    const auto raster = cache.Find(picture, 8);
+    cache.DropPixelsHeldElsewhere([](const auto&) { return true; });
     cache.BeginFrame(false);
-    EXPECT_TRUE(released.expired());
-    EXPECT_EQ(cache.Bytes(), 0);
+
+    const auto again = LoadedAgain(picture, TwoHalvesSvg);
+    cache.BeginFrame(false);
+    EXPECT_EQ(cache.Find(again, 8), raster);
+    EXPECT_TRUE(first.expired());
+}
+
+TEST(RasterCache, KeepsWhatNobodyElseHoldsWithinABudgetOfItsOwn) {
+    const char* redSvg = R"(<svg width="200" height="100"><rect width="200" height="100" fill="#F00"/></svg>)";
+    constexpr std::size_t OneRaster = 200 * 100 * sizeof(Pixel);
+    for (const std::size_t releasedBudget : {std::size_t{0}, OneRaster}) {
+        RasterCache cache(RasterCache::DefaultBudget, releasedBudget);
+        auto older = Sprite::FromSvg(TwoHalvesSvg)->Source();
+        auto newer = Sprite::FromSvg(redSvg)->Source();
+        const std::weak_ptr<const Picture> released = older;
+        cache.BeginFrame(false);
+        cache.Find(older, 1);
+        cache.BeginFrame(false);
+        const auto raster = cache.Find(newer, 1);
+        // Pixels that have gone to the screen still count, as what they take there.
+        cache.DropPixelsHeldElsewhere([](const auto&) { return true; });
+
+        older.reset();
+        const auto again = LoadedAgain(newer, redSvg);
+        cache.BeginFrame(false);
+        EXPECT_EQ(cache.Bytes(), releasedBudget);
+        EXPECT_TRUE(released.expired());
+        EXPECT_EQ(cache.Find(again, 1) == raster, releasedBudget > 0) << releasedBudget;
+    }
+}
+
+TEST(RasterCache, TellsAChangedFileFromTheOneBefore) {
+    const auto original = Sprite::FromSvg(TwoHalvesSvg)->Source();
+    RasterCache cache;
+    const auto raster = cache.Find(original, 1);
+    for (const std::string& changed :
+         {ReplaceAll(TwoHalvesSvg, "#00F", "#0F0"), ReplaceAll(TwoHalvesSvg, R"(width="200")", R"(width="300")")}) {
+        const auto other = cache.Find(Sprite::FromSvg(changed)->Source(), 1);
+        EXPECT_NE(other, raster) << changed;
+        EXPECT_NE(other->Pixels, raster->Pixels) << changed;
+    }
+    EXPECT_EQ(cache.Find(original, 1), raster);
 }
 
 TEST(RasterCache, DropsOnlyThePixelsKeptElsewhere) {

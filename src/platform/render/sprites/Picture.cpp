@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <pugixml.hpp>
 
+#include <functional>
 #include <mutex>
 #include <sstream>
 
@@ -43,7 +44,12 @@ std::string ResizedSvg(const std::string& contents, Vector2 size, glm::ivec2 pix
 } // namespace
 
 Picture::Picture(Format format, std::string contents, Vector2 size)
-    : _format(format), _contents(std::move(contents)), _size(size) {}
+    : _format(format), _contents(std::move(contents)), _size(size),
+      _fingerprint(std::hash<std::string>()(_contents) ^ static_cast<std::size_t>(format)) {}
+
+bool Picture::IsSameAs(const Picture& other) const {
+    return _format == other._format && _size == other._size && _contents == other._contents;
+}
 
 float Picture::LargestScale() const {
     const float fitting = LargestSide / std::max(_size.x, _size.y);

@@ -18,6 +18,10 @@ public:
     Vector2 Size() const { return _size; }
     /// The bytes of the file, which tell roughly how long it takes to rasterise.
     std::size_t FileSize() const { return _contents.size(); }
+    /// The same for pictures of the same file, however often it is loaded; rarely the same for different ones.
+    std::size_t Fingerprint() const { return _fingerprint; }
+    /// Whether the two are of the same file.
+    bool IsSameAs(const Picture& other) const;
     /// The scale beyond which rasterising gains nothing, or makes too big a texture.
     float LargestScale() const;
     /// The whole picture, at about that many pixels for each of its own. Throws `IoError`.
@@ -27,6 +31,7 @@ private:
     Format _format;
     std::string _contents;
     Vector2 _size;
+    std::size_t _fingerprint;
 };
 
 } // namespace Platform

@@ -23,7 +23,8 @@ float RoundedScale(float scale) {
 
 } // namespace
 
-RasterCache::RasterCache(std::size_t budget) : _budget(budget) {}
+RasterCache::RasterCache(std::size_t budget, std::size_t releasedBudget)
+    : _budget(budget), _releasedBudget(releasedBudget) {}
 
 RasterCache::~RasterCache() {
     const std::scoped_lock lock(_mutex);
@@ -38,7 +39,7 @@ void RasterCache::BeginFrame(bool patient) {
 }
 
 std::shared_ptr<const Bitmap> RasterCache::Find(const std::shared_ptr<const Picture>& picture, float scale) {
-    Rasters& rasters = _pictures[picture];
+    Rasters& rasters = RastersOf(picture);
     Raster& wanted = Suitable(rasters, *picture, scale);
     if (wanted.Pixels) {
         return wanted.Pixels;
@@ -67,10 +68,26 @@ std::shared_ptr<const Bitmap> RasterCache::Find(const std::shared_ptr<const Pict
 }
 
 void RasterCache::Prefetch(const std::shared_ptr<const Picture>& picture, float scale) {
-    Raster& raster = Suitable(_pictures[picture], *picture, scale);
+    Raster& raster = Suitable(RastersOf(picture), *picture, scale);
     if (!raster.Pixels && !raster.Pending.valid()) {
         Enqueue(raster, picture);
     }
+}
+
+RasterCache::Rasters& RasterCache::RastersOf(const std::shared_ptr<const Picture>& picture) {
+    Entry& entry = _pictures[picture->Fingerprint()];
+    if (entry.Source != picture) {
+        if (entry.Source && !entry.Source->IsSameAs(*picture)) {
+            // Another drawing whose fingerprint happens to be the same: this one takes the place.
+            std::ranges::for_each(entry.Sizes, [this](Raster& raster) { Drop(raster); });
+            entry.Sizes.clear();
+        }
+        // Of two objects for the same file, the cache holds the one that is still used elsewhere.
+        if (!entry.Source || entry.Source.use_count() == 1 || entry.Sizes.empty()) {
+            entry.Source = picture;
+        }
+    }
+    return entry.Sizes;
 }
 
 RasterCache::Raster& RasterCache::Suitable(Rasters& rasters, const Picture& picture, float scale) {
@@ -117,8 +134,8 @@ void RasterCache::Keep(Raster& raster, Bitmap pixels) {
 }
 
 void RasterCache::DropPixelsHeldElsewhere(const std::function<bool(const std::shared_ptr<const Bitmap>&)>& holdsCopy) {
-    for (auto& [picture, rasters] : _pictures) {
-        for (Raster& raster : rasters) {
+    for (auto& [fingerprint, entry] : _pictures) {
+        for (Raster& raster : entry.Sizes) {
             if (raster.Pixels && !raster.Pixels->Pixels.empty() && holdsCopy(raster.Pixels)) {
                 std::vector<Pixel>().swap(raster.Pixels->Pixels);
             }
@@ -131,45 +148,47 @@ bool RasterCache::IsQuickEnough(const Picture& picture, float scale) const {
     return pixels <= MostPixelsOnFrame && picture.FileSize() <= MostBytesOnFrame && _rasterisedInFrame < TimePerFrame;
 }
 
+/// Drops the rasters unused for longest: first those of released pictures beyond their own budget, then any beyond the
+/// whole budget.
 void RasterCache::Trim() {
-    ForgetReleasedPictures();
     std::vector<Raster*> unused;
-    for (auto& [picture, rasters] : _pictures) {
-        for (Raster& raster : rasters) {
+    std::vector<Raster*> released;
+    std::size_t releasedBytes = 0;
+    for (auto& [fingerprint, entry] : _pictures) {
+        const bool isReleased = entry.Source.use_count() == 1;
+        for (Raster& raster : entry.Sizes) {
             Collect(raster, false);
-            if (_bytes > _budget && raster.Pixels && raster.LastUsed < _frame) {
+            if (raster.Pixels && raster.LastUsed < _frame) {
                 unused.push_back(&raster);
+            }
+            if (raster.Pixels && isReleased) {
+                released.push_back(&raster);
+                releasedBytes += raster.Bytes;
             }
         }
     }
-    if (unused.empty()) {
-        return;
+    std::ranges::sort(released, {}, &Raster::LastUsed);
+    for (Raster* raster : released) {
+        if (releasedBytes > _releasedBudget) {
+            releasedBytes -= raster->Bytes;
+            Drop(*raster);
+        }
     }
     std::ranges::sort(unused, {}, &Raster::LastUsed);
     for (Raster* raster : unused) {
         if (_bytes > _budget) {
-            raster->Pixels = nullptr;
-            _bytes -= std::exchange(raster->Bytes, 0);
+            Drop(*raster);
         }
     }
-    for (auto& [picture, rasters] : _pictures) {
-        std::erase_if(rasters, [](const Raster& raster) { return !raster.Pixels && !raster.Pending.valid(); });
+    for (auto& [fingerprint, entry] : _pictures) {
+        std::erase_if(entry.Sizes, [](const Raster& raster) { return !raster.Pixels && !raster.Pending.valid(); });
     }
-    std::erase_if(_pictures, [](const auto& entry) { return entry.second.empty(); });
+    std::erase_if(_pictures, [](const auto& entry) { return entry.second.Sizes.empty(); });
 }
 
-/// A picture that only the cache holds belongs to a sprite that its assets have let go. If it is loaded again it is a
-/// new picture, so its rasters would never be asked for again.
-void RasterCache::ForgetReleasedPictures() {
-    std::erase_if(_pictures, [this](const auto& entry) {
-        if (entry.first.use_count() > 1) {
-            return false;
-        }
-        for (const Raster& raster : entry.second) {
-            _bytes -= raster.Pixels ? raster.Bytes : 0;
-        }
-        return true;
-    });
+void RasterCache::Drop(Raster& raster) {
+    raster.Pixels = nullptr;
+    _bytes -= std::exchange(raster.Bytes, 0);
 }
 
 void RasterCache::Work(const std::stop_token& stop) {

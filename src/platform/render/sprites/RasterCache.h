@@ -15,13 +15,16 @@
 namespace Platform {
 
 /// Keeps pictures rasterised at the sizes they are shown at. Big ones are made on worker threads, and those unused
-/// for longest are dropped when the cache outgrows its budget; those of a picture that nobody else holds, at once.
+/// for longest are dropped when the cache outgrows its budget. A picture is known by its file, not by the object that
+/// holds it, so that one whose assets a scene change let go of is found at once when the next scene loads it again:
+/// the rasters of pictures that nobody else holds are kept within a budget of their own.
 class RasterCache {
 public:
     using Clock = std::chrono::steady_clock;
     static constexpr std::size_t DefaultBudget = std::size_t{192} << 20;
+    static constexpr std::size_t DefaultReleasedBudget = std::size_t{48} << 20;
 
-    explicit RasterCache(std::size_t budget = DefaultBudget);
+    explicit RasterCache(std::size_t budget = DefaultBudget, std::size_t releasedBudget = DefaultReleasedBudget);
     ~RasterCache();
 
     /// Starts a frame. A `patient` one waits for every picture; any other spends only a little time on them.
@@ -48,22 +51,30 @@ private:
         std::uint64_t LastUsed = 0;
     };
     using Rasters = std::vector<Raster>;
+    struct Entry {
+        /// The latest object to ask for the picture; nobody else holds a picture that its assets let go of.
+        std::shared_ptr<const Picture> Source;
+        Rasters Sizes;
+    };
 
+    Rasters& RastersOf(const std::shared_ptr<const Picture>& picture);
     Raster& Suitable(Rasters& rasters, const Picture& picture, float scale);
     void Enqueue(Raster& raster, const std::shared_ptr<const Picture>& picture);
     void Collect(Raster& raster, bool wait);
     void Keep(Raster& raster, Bitmap pixels);
     bool IsQuickEnough(const Picture& picture, float scale) const;
     void Trim();
-    void ForgetReleasedPictures();
+    void Drop(Raster& raster);
     void Work(const std::stop_token& stop);
 
     std::size_t _budget;
+    std::size_t _releasedBudget;
     std::size_t _bytes = 0;
     std::uint64_t _frame = 0;
     bool _patient = true;
     Clock::duration _rasterisedInFrame{};
-    std::unordered_map<std::shared_ptr<const Picture>, Rasters> _pictures;
+    /// By `Picture::Fingerprint`.
+    std::unordered_map<std::size_t, Entry> _pictures;
 
     std::mutex _mutex;
     std::condition_variable_any _jobAdded;
