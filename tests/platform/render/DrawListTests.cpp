@@ -221,27 +221,28 @@ TEST(RasterCache, FindsAPictureLoadedAgainAtOnce) {
     EXPECT_TRUE(first.expired());
 }
 
-TEST(RasterCache, KeepsWhatNobodyElseHoldsWithinABudgetOfItsOwn) {
+TEST(RasterCache, DropsWhatNobodyElseHoldsFirstWhenOverBudget) {
     const char* redSvg = R"(<svg width="200" height="100"><rect width="200" height="100" fill="#F00"/></svg>)";
     constexpr std::size_t OneRaster = 200 * 100 * sizeof(Pixel);
-    for (const std::size_t releasedBudget : {std::size_t{0}, OneRaster}) {
-        RasterCache cache(RasterCache::DefaultBudget, releasedBudget);
-        auto older = Sprite::FromSvg(TwoHalvesSvg)->Source();
-        auto newer = Sprite::FromSvg(redSvg)->Source();
-        const std::weak_ptr<const Picture> released = older;
+    for (const std::size_t rasters : {0, 1, 2}) {
+        RasterCache cache(rasters * OneRaster);
+        const auto shown = Sprite::FromSvg(TwoHalvesSvg)->Source();
+        auto released = Sprite::FromSvg(redSvg)->Source();
+        const std::weak_ptr<const Picture> before = released;
         cache.BeginFrame(false);
-        cache.Find(older, 1);
-        cache.BeginFrame(false);
-        const auto raster = cache.Find(newer, 1);
+        const auto releasedRaster = cache.Find(released, 1);
+        const auto shownRaster = cache.Find(shown, 1);
         // Pixels that have gone to the screen still count, as what they take there.
         cache.DropPixelsHeldElsewhere([](const auto&) { return true; });
 
-        older.reset();
-        const auto again = LoadedAgain(newer, redSvg);
+        const auto again = LoadedAgain(released, redSvg);
+        // A frame that draws neither.
         cache.BeginFrame(false);
-        EXPECT_EQ(cache.Bytes(), releasedBudget);
-        EXPECT_TRUE(released.expired());
-        EXPECT_EQ(cache.Find(again, 1) == raster, releasedBudget > 0) << releasedBudget;
+        cache.BeginFrame(false);
+        EXPECT_EQ(cache.Bytes(), rasters * OneRaster) << rasters;
+        EXPECT_EQ(cache.Find(shown, 1) == shownRaster, rasters > 0) << rasters;
+        EXPECT_EQ(cache.Find(again, 1) == releasedRaster, rasters > 1) << rasters;
+        EXPECT_TRUE(before.expired());
     }
 }
 
@@ -256,6 +257,25 @@ TEST(RasterCache, TellsAChangedFileFromTheOneBefore) {
         EXPECT_NE(other->Pixels, raster->Pixels) << changed;
     }
     EXPECT_EQ(cache.Find(original, 1), raster);
+}
+
+TEST(RasterCache, MakesABigDrawingInBandsThatJoinWithoutASeam) {
+    // Edges and a curve across every band's edge, in a drawing with a view box of its own.
+    const auto picture = Sprite::FromSvg(R"(<svg width="60" height="70" viewBox="-5 -5 30 35">
+        <circle cx="10" cy="12" r="11" fill="#E84" opacity="0.7"/>
+        <rect x="2.3" y="-1.7" width="9.1" height="24.6" fill="#28C"/></svg>)")
+                             ->Source();
+    RasterCache cache;
+    cache.Prefetch(picture, 8);
+    const auto banded = cache.Find(picture, 8);
+    const Bitmap whole = picture->Rasterize(8);
+    ASSERT_EQ(banded->Width, whole.Width);
+    ASSERT_EQ(banded->Height, whole.Height);
+    // A curve is flattened a little differently in each band, by a level or two at most.
+    const auto isClose = [](Pixel a, Pixel b) {
+        return std::max({std::abs(a.R - b.R), std::abs(a.G - b.G), std::abs(a.B - b.B), std::abs(a.A - b.A)}) <= 2;
+    };
+    EXPECT_TRUE(std::ranges::equal(banded->Pixels, whole.Pixels, isClose));
 }
 
 TEST(RasterCache, DropsOnlyThePixelsKeptElsewhere) {

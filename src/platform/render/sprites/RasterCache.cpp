@@ -1,6 +1,7 @@
 #include "platform/render/sprites/RasterCache.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace Platform {
 namespace {
@@ -11,7 +12,10 @@ constexpr auto TimePerFrame = std::chrono::milliseconds(3);
 /// while an intricate one, a portrait of sixty kilobytes, takes ten milliseconds at any size.
 constexpr float MostPixelsOnFrame = 20'000;
 constexpr std::size_t MostBytesOnFrame = 8 << 10;
-constexpr std::size_t WorkerCount = 2;
+constexpr std::size_t WorkerCount = 4;
+/// A drawing of more pixels is made in bands, one for each worker, so that a background is ready in a quarter of the
+/// time; a band costs a little more than its share, since each reads the whole drawing.
+constexpr float LeastPixelsInBands = 150'000;
 constexpr float ScalesPerDoubling = 4;
 /// A raster serves a little below its scale and well above it, so that a picture that pulses is made once.
 constexpr float MostEnlargement = 1.06F;
@@ -21,10 +25,49 @@ float RoundedScale(float scale) {
     return std::exp2(std::ceil(std::log2(scale) * ScalesPerDoubling - 0.1F) / ScalesPerDoubling);
 }
 
+/// A raster that workers make in bands; the last of them to finish hands over the whole.
+struct Banded {
+    Banded(std::shared_ptr<const Picture> picture, float scale, int bands)
+        : Source(std::move(picture)), Scale(scale), Whole(Source->PixelsAt(scale).x, Source->PixelsAt(scale).y),
+          Left(bands) {}
+
+    int FirstRowOf(int band, int bands) const { return Whole.Height * band / bands; }
+
+    void Make(int band, int bands) {
+        try {
+            const int first = FirstRowOf(band, bands);
+            const Bitmap rows = Source->RasterizeRows(Scale, first, FirstRowOf(band + 1, bands) - first);
+            const int width = std::min(rows.Width, Whole.Width);
+            for (int row = 0; row < rows.Height && first + row < Whole.Height; ++row) {
+                std::copy_n(&rows.At(0, row), width, &Whole.At(0, first + row));
+            }
+        } catch (...) {
+            if (!HasFailed.exchange(true)) {
+                Done.set_exception(std::current_exception());
+            }
+        }
+        if (--Left == 0 && !HasFailed) {
+            Done.set_value(std::move(Whole));
+        }
+    }
+
+    std::shared_ptr<const Picture> Source;
+    float Scale;
+    Bitmap Whole;
+    std::atomic<int> Left;
+    std::atomic<bool> HasFailed = false;
+    std::promise<Bitmap> Done;
+};
+
+int BandsFor(const Picture& picture, float scale) {
+    const glm::ivec2 pixels = picture.PixelsAt(scale);
+    const bool isBig = static_cast<float>(pixels.x) * static_cast<float>(pixels.y) >= LeastPixelsInBands;
+    return picture.IsDrawing() && isBig ? std::min(static_cast<int>(WorkerCount), pixels.y) : 1;
+}
+
 } // namespace
 
-RasterCache::RasterCache(std::size_t budget, std::size_t releasedBudget)
-    : _budget(budget), _releasedBudget(releasedBudget) {}
+RasterCache::RasterCache(std::size_t budget) : _budget(budget) {}
 
 RasterCache::~RasterCache() {
     const std::scoped_lock lock(_mutex);
@@ -107,10 +150,21 @@ void RasterCache::Enqueue(Raster& raster, const std::shared_ptr<const Picture>& 
     while (_workers.size() < WorkerCount) {
         _workers.emplace_back([this](const std::stop_token& stop) { Work(stop); });
     }
+    const int bands = BandsFor(*picture, raster.Scale);
     const std::scoped_lock lock(_mutex);
-    raster.Pending =
-        _jobs.emplace_back([picture, scale = raster.Scale] { return picture->Rasterize(scale); }).get_future();
-    _jobAdded.notify_one();
+    if (bands == 1) {
+        auto job = std::make_shared<std::packaged_task<Bitmap()>>(
+            [picture, scale = raster.Scale] { return picture->Rasterize(scale); });
+        raster.Pending = job->get_future();
+        _jobs.emplace_back([job] { (*job)(); });
+    } else {
+        const auto banded = std::make_shared<Banded>(picture, raster.Scale, bands);
+        raster.Pending = banded->Done.get_future();
+        for (int band = 0; band < bands; ++band) {
+            _jobs.emplace_back([banded, band, bands] { banded->Make(band, bands); });
+        }
+    }
+    _jobAdded.notify_all();
 }
 
 void RasterCache::Collect(Raster& raster, bool wait) {
@@ -148,36 +202,27 @@ bool RasterCache::IsQuickEnough(const Picture& picture, float scale) const {
     return pixels <= MostPixelsOnFrame && picture.FileSize() <= MostBytesOnFrame && _rasterisedInFrame < TimePerFrame;
 }
 
-/// Drops the rasters unused for longest: first those of released pictures beyond their own budget, then any beyond the
-/// whole budget.
 void RasterCache::Trim() {
-    std::vector<Raster*> unused;
-    std::vector<Raster*> released;
-    std::size_t releasedBytes = 0;
+    struct Unused {
+        bool IsHeldElsewhere;
+        std::uint64_t LastUsed;
+        Raster* Dropped;
+    };
+    std::vector<Unused> unused;
     for (auto& [fingerprint, entry] : _pictures) {
-        const bool isReleased = entry.Source.use_count() == 1;
+        const bool isHeldElsewhere = entry.Source.use_count() > 1;
         for (Raster& raster : entry.Sizes) {
             Collect(raster, false);
-            if (raster.Pixels && raster.LastUsed < _frame) {
-                unused.push_back(&raster);
-            }
-            if (raster.Pixels && isReleased) {
-                released.push_back(&raster);
-                releasedBytes += raster.Bytes;
+            if (_bytes > _budget && raster.Pixels && raster.LastUsed < _frame) {
+                unused.push_back({isHeldElsewhere, raster.LastUsed, &raster});
             }
         }
     }
-    std::ranges::sort(released, {}, &Raster::LastUsed);
-    for (Raster* raster : released) {
-        if (releasedBytes > _releasedBudget) {
-            releasedBytes -= raster->Bytes;
-            Drop(*raster);
-        }
-    }
-    std::ranges::sort(unused, {}, &Raster::LastUsed);
-    for (Raster* raster : unused) {
+    std::ranges::sort(unused, {},
+                      [](const Unused& raster) { return std::pair(raster.IsHeldElsewhere, raster.LastUsed); });
+    for (const Unused& raster : unused) {
         if (_bytes > _budget) {
-            Drop(*raster);
+            Drop(*raster.Dropped);
         }
     }
     for (auto& [fingerprint, entry] : _pictures) {

@@ -14,17 +14,16 @@
 
 namespace Platform {
 
-/// Keeps pictures rasterised at the sizes they are shown at. Big ones are made on worker threads, and those unused
-/// for longest are dropped when the cache outgrows its budget. A picture is known by its file, not by the object that
-/// holds it, so that one whose assets a scene change let go of is found at once when the next scene loads it again:
-/// the rasters of pictures that nobody else holds are kept within a budget of their own.
+/// Keeps pictures rasterised at the sizes they are shown at. Big ones are made on worker threads, in bands. A picture
+/// is known by its file, not by the object that holds it, so that one whose assets a scene change let go of is found at
+/// once when the next scene loads it again. When the cache outgrows its budget it drops the rasters unused in the
+/// frame: first those of pictures that nobody else holds, then the others, those unused for longest first.
 class RasterCache {
 public:
     using Clock = std::chrono::steady_clock;
-    static constexpr std::size_t DefaultBudget = std::size_t{192} << 20;
-    static constexpr std::size_t DefaultReleasedBudget = std::size_t{48} << 20;
+    static constexpr std::size_t DefaultBudget = std::size_t{48} << 20;
 
-    explicit RasterCache(std::size_t budget = DefaultBudget, std::size_t releasedBudget = DefaultReleasedBudget);
+    explicit RasterCache(std::size_t budget = DefaultBudget);
     ~RasterCache();
 
     /// Starts a frame. A `patient` one waits for every picture; any other spends only a little time on them.
@@ -68,7 +67,6 @@ private:
     void Work(const std::stop_token& stop);
 
     std::size_t _budget;
-    std::size_t _releasedBudget;
     std::size_t _bytes = 0;
     std::uint64_t _frame = 0;
     bool _patient = true;
@@ -78,7 +76,7 @@ private:
 
     std::mutex _mutex;
     std::condition_variable_any _jobAdded;
-    std::deque<std::packaged_task<Bitmap()>> _jobs;
+    std::deque<std::function<void()>> _jobs;
     std::vector<std::jthread> _workers;
 };
 
