@@ -21,6 +21,9 @@ namespace {
 /// The last frame stays up this long rather than one with holes where pictures are still being rasterised, or glyphs
 /// rendered.
 constexpr int MostFramesHeld = 24;
+/// What the rasters kept for the next launch may take on disk: thirty backgrounds of the smallest phone, six of the
+/// biggest.
+constexpr std::size_t MostBytesOnDisk = std::size_t{64} << 20;
 
 /// A null camera stands for the overlays.
 bool IsDrawnBy(const Drawable& drawable, const Camera* camera) {
@@ -78,6 +81,10 @@ std::vector<RenderPass> Renderer::Arrange() const {
 Bitmap Renderer::Screenshot() {
     Record(_next, true);
     return _display->Capture(_next);
+}
+
+void Renderer::KeepRastersIn(std::filesystem::path folder) {
+    _rasters->KeepOnDisk(std::move(folder), MostBytesOnDisk);
 }
 
 void Renderer::Prefetch(const Sprite& sprite, std::optional<Vector2> pixels) {

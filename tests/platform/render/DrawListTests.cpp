@@ -6,6 +6,10 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
 namespace Platform {
 namespace {
 
@@ -259,12 +263,13 @@ TEST(RasterCache, TellsAChangedFileFromTheOneBefore) {
     EXPECT_EQ(cache.Find(original, 1), raster);
 }
 
+/// Edges and a curve across the edges of the bands it is made in at a scale of 8, with a view box of its own.
+constexpr const char* OverlappingSvg = R"(<svg width="60" height="70" viewBox="-5 -5 30 35">
+    <circle cx="10" cy="12" r="11" fill="#E84" opacity="0.7"/>
+    <rect x="2.3" y="-1.7" width="9.1" height="24.6" fill="#28C"/></svg>)";
+
 TEST(RasterCache, MakesABigDrawingInBandsThatJoinWithoutASeam) {
-    // Edges and a curve across every band's edge, in a drawing with a view box of its own.
-    const auto picture = Sprite::FromSvg(R"(<svg width="60" height="70" viewBox="-5 -5 30 35">
-        <circle cx="10" cy="12" r="11" fill="#E84" opacity="0.7"/>
-        <rect x="2.3" y="-1.7" width="9.1" height="24.6" fill="#28C"/></svg>)")
-                             ->Source();
+    const auto picture = Sprite::FromSvg(OverlappingSvg)->Source();
     RasterCache cache;
     cache.Prefetch(picture, 8);
     const auto banded = cache.Find(picture, 8);
@@ -276,6 +281,41 @@ TEST(RasterCache, MakesABigDrawingInBandsThatJoinWithoutASeam) {
         return std::max({std::abs(a.R - b.R), std::abs(a.G - b.G), std::abs(a.B - b.B), std::abs(a.A - b.A)}) <= 2;
     };
     EXPECT_TRUE(std::ranges::equal(banded->Pixels, whole.Pixels, isClose));
+}
+
+TEST(RasterCache, KeepsBigDrawingsOnDiskForTheNextLaunch) {
+    const auto folder = std::filesystem::temp_directory_path() / fmt::format("kept-rasters-{}", getpid());
+    const auto picture = Sprite::FromSvg(OverlappingSvg)->Source();
+    const auto launch = [&](std::size_t budget) {
+        RasterCache cache;
+        cache.KeepOnDisk(folder, budget);
+        cache.Prefetch(picture, 8);
+        return *cache.Find(picture, 8);
+    };
+    const auto keptFiles = [&] {
+        return std::vector(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator());
+    };
+    std::filesystem::remove_all(folder);
+    const Bitmap made = launch(4 << 20);
+    ASSERT_EQ(keptFiles().size(), 1);
+    const std::filesystem::path kept = keptFiles().front().path();
+    EXPECT_EQ(std::filesystem::file_size(kept), made.Bytes());
+
+    // What is there is read as it is: here, pixels of one colour.
+    Bitmap stored(made.Width, made.Height, RedPixel);
+    std::ofstream(kept, std::ios::binary)
+        .write(reinterpret_cast<const char*>(stored.Pixels.data()), static_cast<std::streamsize>(stored.Bytes()));
+    EXPECT_EQ(launch(4 << 20).Pixels, stored.Pixels);
+
+    // A file cut short is not.
+    std::filesystem::resize_file(kept, 100);
+    EXPECT_EQ(launch(4 << 20).Pixels, picture->Rasterize(8).Pixels);
+
+    // A launch with less room leaves out what was used longest ago.
+    launch(4 << 20);
+    RasterCache(RasterCache::DefaultBudget).KeepOnDisk(folder, made.Bytes() - 1);
+    EXPECT_TRUE(keptFiles().empty());
+    std::filesystem::remove_all(folder);
 }
 
 TEST(RasterCache, DropsOnlyThePixelsKeptElsewhere) {

@@ -1,7 +1,10 @@
 #include "platform/render/sprites/RasterCache.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <atomic>
+#include <fstream>
 
 namespace Platform {
 namespace {
@@ -23,6 +26,58 @@ constexpr float MostReduction = 1.7F;
 
 float RoundedScale(float scale) {
     return std::exp2(std::ceil(std::log2(scale) * ScalesPerDoubling - 0.1F) / ScalesPerDoubling);
+}
+
+/// Named for what the picture is and the size it was made at.
+std::string KeptName(const Picture& picture, glm::ivec2 pixels) {
+    return fmt::format("{:016x}-{}-{}x{}.pixels", picture.Fingerprint(), picture.FileSize(), pixels.x, pixels.y);
+}
+
+/// Nothing when the file is missing or of another size.
+std::optional<Bitmap> ReadKept(const std::filesystem::path& file, glm::ivec2 pixels) {
+    std::ifstream in(file, std::ios::binary);
+    Bitmap bitmap(pixels.x, pixels.y);
+    in.read(reinterpret_cast<char*>(bitmap.Pixels.data()), static_cast<std::streamsize>(bitmap.Bytes()));
+    if (!in || in.peek() != std::ifstream::traits_type::eof()) {
+        return std::nullopt;
+    }
+    // Used now, so kept the longest.
+    std::error_code ignored;
+    std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now(), ignored);
+    return bitmap;
+}
+
+/// Written whole under another name first, so that a launch cut short leaves no file that seems complete.
+void WriteKept(const std::filesystem::path& file, const Bitmap& bitmap) {
+    std::filesystem::path partial = file;
+    partial += ".partial";
+    {
+        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bitmap.Pixels.data()), static_cast<std::streamsize>(bitmap.Bytes()));
+        if (!out) {
+            return;
+        }
+    }
+    std::error_code ignored;
+    std::filesystem::rename(partial, file, ignored);
+}
+
+/// Leaves the files used most recently, as many as fit the budget.
+void TrimFolder(const std::filesystem::path& folder, std::size_t budget) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    std::vector<std::filesystem::directory_entry> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        files.push_back(entry);
+    }
+    std::ranges::sort(files, std::greater(), [](const auto& file) { return file.last_write_time(); });
+    std::size_t kept = 0;
+    for (const auto& file : files) {
+        kept += file.file_size();
+        if (kept > budget || file.path().extension() != ".pixels") {
+            std::filesystem::remove(file.path(), error);
+        }
+    }
 }
 
 /// A raster that workers make in bands; the last of them to finish hands over the whole.
@@ -47,11 +102,15 @@ struct Banded {
             }
         }
         if (--Left == 0 && !HasFailed) {
+            if (!KeepIn.empty()) {
+                WriteKept(KeepIn, Whole);
+            }
             Done.set_value(std::move(Whole));
         }
     }
 
     std::shared_ptr<const Picture> Source;
+    std::filesystem::path KeepIn;
     float Scale;
     Bitmap Whole;
     std::atomic<int> Left;
@@ -152,13 +211,29 @@ void RasterCache::Enqueue(Raster& raster, const std::shared_ptr<const Picture>& 
     }
     const int bands = BandsFor(*picture, raster.Scale);
     const std::scoped_lock lock(_mutex);
-    if (bands == 1) {
+    const std::filesystem::path kept =
+        bands > 1 && !_diskFolder.empty() ? _diskFolder / KeptName(*picture, picture->PixelsAt(raster.Scale)) : "";
+    std::error_code error;
+    if (!kept.empty() && std::filesystem::exists(kept, error)) {
+        auto job = std::make_shared<std::packaged_task<Bitmap()>>([picture, scale = raster.Scale, kept] {
+            if (std::optional<Bitmap> read = ReadKept(kept, picture->PixelsAt(scale))) {
+                return std::move(*read);
+            }
+            // Cut short or written by another version: made again, and the next launch makes it in bands again.
+            std::error_code ignored;
+            std::filesystem::remove(kept, ignored);
+            return picture->Rasterize(scale);
+        });
+        raster.Pending = job->get_future();
+        _jobs.emplace_back([job] { (*job)(); });
+    } else if (bands == 1) {
         auto job = std::make_shared<std::packaged_task<Bitmap()>>(
             [picture, scale = raster.Scale] { return picture->Rasterize(scale); });
         raster.Pending = job->get_future();
         _jobs.emplace_back([job] { (*job)(); });
     } else {
         const auto banded = std::make_shared<Banded>(picture, raster.Scale, bands);
+        banded->KeepIn = kept;
         raster.Pending = banded->Done.get_future();
         for (int band = 0; band < bands; ++band) {
             _jobs.emplace_back([banded, band, bands] { banded->Make(band, bands); });
@@ -185,6 +260,11 @@ void RasterCache::Keep(Raster& raster, Bitmap pixels) {
     raster.Bytes = pixels.Bytes();
     _bytes += raster.Bytes;
     raster.Pixels = std::make_shared<Bitmap>(std::move(pixels));
+}
+
+void RasterCache::KeepOnDisk(std::filesystem::path folder, std::size_t budget) {
+    TrimFolder(folder, budget);
+    _diskFolder = std::move(folder);
 }
 
 void RasterCache::DropPixelsHeldElsewhere(const std::function<bool(const std::shared_ptr<const Bitmap>&)>& holdsCopy) {

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <future>
 #include <memory>
@@ -21,7 +22,7 @@ namespace Platform {
 class RasterCache {
 public:
     using Clock = std::chrono::steady_clock;
-    static constexpr std::size_t DefaultBudget = std::size_t{48} << 20;
+    static constexpr std::size_t DefaultBudget = std::size_t{16} << 20;
 
     explicit RasterCache(std::size_t budget = DefaultBudget);
     ~RasterCache();
@@ -32,6 +33,10 @@ public:
     std::shared_ptr<const Bitmap> Find(const std::shared_ptr<const Picture>& picture, float scale);
     /// Has a worker make what `Find` will be asked for.
     void Prefetch(const std::shared_ptr<const Picture>& picture, float scale);
+
+    /// Keeps the rasters of big drawings in `folder` as well, within `budget` bytes, so that the next launch reads them
+    /// rather than rasterising them again. Those used longest ago go first.
+    void KeepOnDisk(std::filesystem::path folder, std::size_t budget);
 
     /// Lets go of the pixels of every raster that `holdsCopy` says is kept elsewhere, as a graphics card keeps what
     /// it was given. The raster stays, with its size, as the key to that copy.
@@ -67,6 +72,7 @@ private:
     void Work(const std::stop_token& stop);
 
     std::size_t _budget;
+    std::filesystem::path _diskFolder;
     std::size_t _bytes = 0;
     std::uint64_t _frame = 0;
     bool _patient = true;
