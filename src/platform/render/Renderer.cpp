@@ -21,8 +21,8 @@ namespace {
 /// The last frame stays up this long rather than one with holes where pictures are still being rasterised, or glyphs
 /// rendered.
 constexpr int MostFramesHeld = 24;
-/// What the rasters kept for the next launch may take on disk: thirty backgrounds of the smallest phone, six of the
-/// biggest.
+/// What the rasters kept for the next launch may take on disk: the backgrounds of thirty screens of the smallest phone,
+/// or of six of the biggest, with the smaller pictures.
 constexpr std::size_t MostBytesOnDisk = std::size_t{64} << 20;
 
 /// A null camera stands for the overlays.

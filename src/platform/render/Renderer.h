@@ -65,7 +65,7 @@ public:
     int EndedHold() const { return _endedHold; }
     /// How many frames were shown while pictures or glyphs in them were still being made.
     int IncompleteFramesShown() const { return _incompleteFramesShown; }
-    /// Keeps the rasters of big pictures in `folder` too, for the next launch to read.
+    /// Keeps the rasters that workers make of drawings in `folder` too, for the next launch to read.
     void KeepRastersIn(std::filesystem::path folder);
     /// Starts rasterising a sprite that will soon cover so many pixels; by default, the screen.
     void Prefetch(const Sprite& sprite, std::optional<Vector2> pixels = {});

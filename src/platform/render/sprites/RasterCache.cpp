@@ -210,11 +210,14 @@ void RasterCache::Enqueue(Raster& raster, const std::shared_ptr<const Picture>& 
         _workers.emplace_back([this](const std::stop_token& stop) { Work(stop); });
     }
     const int bands = BandsFor(*picture, raster.Scale);
-    const std::scoped_lock lock(_mutex);
-    const std::filesystem::path kept =
-        bands > 1 && !_diskFolder.empty() ? _diskFolder / KeptName(*picture, picture->PixelsAt(raster.Scale)) : "";
+    // A photograph decodes about as fast as it reads.
+    const std::filesystem::path kept = picture->IsDrawing() && !_diskFolder.empty()
+                                           ? _diskFolder / KeptName(*picture, picture->PixelsAt(raster.Scale))
+                                           : "";
     std::error_code error;
-    if (!kept.empty() && std::filesystem::exists(kept, error)) {
+    const bool isKept = !kept.empty() && std::filesystem::exists(kept, error);
+    const std::scoped_lock lock(_mutex);
+    if (isKept) {
         auto job = std::make_shared<std::packaged_task<Bitmap()>>([picture, scale = raster.Scale, kept] {
             if (std::optional<Bitmap> read = ReadKept(kept, picture->PixelsAt(scale))) {
                 return std::move(*read);
@@ -227,8 +230,13 @@ void RasterCache::Enqueue(Raster& raster, const std::shared_ptr<const Picture>& 
         raster.Pending = job->get_future();
         _jobs.emplace_back([job] { (*job)(); });
     } else if (bands == 1) {
-        auto job = std::make_shared<std::packaged_task<Bitmap()>>(
-            [picture, scale = raster.Scale] { return picture->Rasterize(scale); });
+        auto job = std::make_shared<std::packaged_task<Bitmap()>>([picture, scale = raster.Scale, kept] {
+            Bitmap made = picture->Rasterize(scale);
+            if (!kept.empty()) {
+                WriteKept(kept, made);
+            }
+            return made;
+        });
         raster.Pending = job->get_future();
         _jobs.emplace_back([job] { (*job)(); });
     } else {

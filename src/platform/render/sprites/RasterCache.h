@@ -34,8 +34,8 @@ public:
     /// Has a worker make what `Find` will be asked for.
     void Prefetch(const std::shared_ptr<const Picture>& picture, float scale);
 
-    /// Keeps the rasters of big drawings in `folder` as well, within `budget` bytes, so that the next launch reads them
-    /// rather than rasterising them again. Those used longest ago go first.
+    /// Keeps the rasters that workers make of drawings in `folder` as well, within `budget` bytes, so that the next
+    /// launch reads them rather than rasterising them again. Those used longest ago go first.
     void KeepOnDisk(std::filesystem::path folder, std::size_t budget);
 
     /// Lets go of the pixels of every raster that `holdsCopy` says is kept elsewhere, as a graphics card keeps what
