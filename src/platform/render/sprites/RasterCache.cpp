@@ -102,10 +102,13 @@ struct Banded {
             }
         }
         if (--Left == 0 && !HasFailed) {
-            if (!KeepIn.empty()) {
-                WriteKept(KeepIn, Whole);
+            if (KeepIn.empty()) {
+                Done.set_value(std::move(Whole));
+                return;
             }
-            Done.set_value(std::move(Whole));
+            // The screen waits for the raster, not for the disk.
+            Done.set_value(Whole);
+            WriteKept(KeepIn, Whole);
         }
     }
 
