@@ -5,10 +5,10 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 namespace Platform {
 namespace {
