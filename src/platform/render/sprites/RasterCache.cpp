@@ -16,8 +16,8 @@ constexpr auto TimePerFrame = std::chrono::milliseconds(3);
 constexpr float MostPixelsOnFrame = 20'000;
 constexpr std::size_t MostBytesOnFrame = 8 << 10;
 constexpr std::size_t WorkerCount = 4;
-/// A drawing of more pixels is made in bands, one for each worker, so that a background is ready in a quarter of the
-/// time; a band costs a little more than its share, since each reads the whole drawing.
+/// A drawing of more pixels is made in bands, one for each worker, so that a background is ready in about a third of
+/// the time: a band costs more than its share, since each reads the whole drawing.
 constexpr float LeastPixelsInBands = 150'000;
 constexpr float ScalesPerDoubling = 4;
 /// A raster serves a little below its scale and well above it, so that a picture that pulses is made once.
@@ -70,10 +70,10 @@ void TrimFolder(const std::filesystem::path& folder, std::size_t budget) {
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
         files.push_back(entry);
     }
-    std::ranges::sort(files, std::greater(), [](const auto& file) { return file.last_write_time(); });
+    std::ranges::sort(files, std::greater(), [&](const auto& file) { return file.last_write_time(error); });
     std::size_t kept = 0;
     for (const auto& file : files) {
-        kept += file.file_size();
+        kept += file.is_regular_file(error) ? file.file_size(error) : 0;
         if (kept > budget || file.path().extension() != ".pixels") {
             std::filesystem::remove(file.path(), error);
         }
