@@ -72,6 +72,20 @@ Json ReportSlowFrames(const Session& session) {
     return frames;
 }
 
+/// The longest of them, in the order in which they came.
+Json ReportHolds(const Session& session) {
+    constexpr std::size_t MostReported = 20;
+    std::vector<Hold> longest = session.Holds();
+    std::ranges::sort(longest, std::greater(), &Hold::Frames);
+    longest.resize(std::min(longest.size(), MostReported));
+    std::ranges::sort(longest, {}, &Hold::Index);
+    Json holds = Json::array();
+    for (const Hold& hold : longest) {
+        holds.push_back({{"frame", hold.Index}, {"frames", hold.Frames}, {"screen", hold.Screen}});
+    }
+    return holds;
+}
+
 } // namespace
 
 Json ReportState(Session& session) {
@@ -104,6 +118,8 @@ Json ReportStats(Session& session) {
              {{"p50", Percentile(times, 50)}, {"p99", Percentile(times, 99)}, {"max", Percentile(times, 100)}}},
             {"slow_frames", ReportSlowFrames(session)},
             {"longest_hold_frames", session.Get<Renderer>().LongestHold()},
+            {"holds", ReportHolds(session)},
+            {"incomplete_frames_shown", session.Get<Renderer>().IncompleteFramesShown()},
             {"nodes", session.GetGame().GetEngine().Scenes().NodeCount()},
             {"objects", LiveObjectCount()}};
 }

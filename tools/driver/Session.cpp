@@ -5,6 +5,7 @@
 #include "platform/audio/IAudioOutput.h"
 #include "platform/core/Random.h"
 #include "platform/net/IHttpClient.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/display/WindowlessDisplay.h"
 #include "platform/tasks/MainLoop.h"
 
@@ -77,6 +78,9 @@ void Session::Record(double milliseconds) {
     if (milliseconds > SlowFrameMilliseconds) {
         _slowFrames.push_back(
             {.Index = _frameTimes.size(), .Milliseconds = milliseconds, .Screen = ShownScreen(*this)});
+    }
+    if (const int held = Get<Renderer>().EndedHold(); held > 0) {
+        _holds.push_back({.Index = _frameTimes.size(), .Frames = held, .Screen = ShownScreen(*this)});
     }
     _frameTimes.push_back(milliseconds);
 }

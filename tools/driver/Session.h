@@ -30,6 +30,14 @@ struct SlowFrame {
     std::string Screen;
 };
 
+/// A run of frames for which the last frame stayed up while the next waited for pictures or glyphs, and what was on
+/// show once it ended.
+struct Hold {
+    std::size_t Index = 0;
+    int Frames = 0;
+    std::string Screen;
+};
+
 /// The real game without a window, on a clock that moves a sixtieth of a second with each frame.
 class Session {
 public:
@@ -56,6 +64,8 @@ public:
     const std::vector<double>& FrameTimes() const { return _frameTimes; }
     /// Each frame that took longer than `SlowFrameMilliseconds`, in order.
     const std::vector<SlowFrame>& SlowFrames() const { return _slowFrames; }
+    /// Each hold so far, in order; only frames that are shown, as in a window, are held.
+    const std::vector<Hold>& Holds() const { return _holds; }
 
 private:
     using RealClock = std::chrono::steady_clock;
@@ -72,6 +82,7 @@ private:
     Game _game;
     std::vector<double> _frameTimes;
     std::vector<SlowFrame> _slowFrames;
+    std::vector<Hold> _holds;
     RealClock::time_point _nextFrameDue = RealClock::now();
 };
 

@@ -12,6 +12,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/narrative/NarrativeManager.h"
 #include "platform/narrative/NarrativeTypes.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/Rendering.h"
 #include "platform/render/display/IDisplay.h"
 #include "platform/scene/SceneManager.h"
@@ -60,6 +61,7 @@ Game::Game(const HostOptions& options, Surroundings surroundings)
         _surroundings.Adjust(_engine);
     }
     _engine.Services().Build();
+    _engine.Services().Resolve<Renderer>()->KeepRastersIn(options.DataFolder() / "rasters");
 }
 
 void Game::Start() {

@@ -21,6 +21,9 @@ namespace {
 /// The last frame stays up this long rather than one with holes where pictures are still being rasterised, or glyphs
 /// rendered.
 constexpr int MostFramesHeld = 24;
+/// What the rasters kept for the next launch may take on disk: the backgrounds of thirty screens of the smallest phone,
+/// or of six of the biggest, with the smaller pictures.
+constexpr std::size_t MostBytesOnDisk = std::size_t{64} << 20;
 
 /// A null camera stands for the overlays.
 bool IsDrawnBy(const Drawable& drawable, const Camera* camera) {
@@ -87,6 +90,10 @@ Bitmap Renderer::Screenshot() {
     return _display->Capture(_next);
 }
 
+void Renderer::KeepRastersIn(std::filesystem::path folder) {
+    _rasters->KeepOnDisk(std::move(folder), MostBytesOnDisk);
+}
+
 void Renderer::Prefetch(const Sprite& sprite, std::optional<Vector2> pixels) {
     if (_display->IsWatched()) {
         const Vector2 scale = pixels.value_or(_screen->Size()) / sprite.Size();
@@ -96,6 +103,7 @@ void Renderer::Prefetch(const Sprite& sprite, std::optional<Vector2> pixels) {
 
 void Renderer::DrawFrame() {
     _didPresent = false;
+    _endedHold = 0;
     if (!_display->IsWatched()) {
         return;
     }
@@ -103,10 +111,13 @@ void Renderer::DrawFrame() {
     _incompleteFrames = _next.IsComplete ? 0 : _incompleteFrames + 1;
     const bool isHeldBack = !_next.IsComplete && _incompleteFrames <= MostFramesHeld;
     _longestHold = isHeldBack ? std::max(_longestHold, _incompleteFrames) : _longestHold;
+    _endedHold = isHeldBack ? 0 : std::exchange(_heldFrames, 0);
+    _heldFrames += isHeldBack ? 1 : 0;
     if (_display->NeedsRepaint() || (!isHeldBack && _next != _shown)) {
         std::swap(_shown, _next);
         _display->Present(_shown);
         _didPresent = true;
+        _incompleteFramesShown += _shown.IsComplete ? 0 : 1;
         _rasters->DropPixelsHeldElsewhere([this](const auto& bitmap) { return _display->HoldsCopyOf(bitmap); });
     }
 }

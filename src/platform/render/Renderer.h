@@ -6,6 +6,8 @@
 #include "platform/render/drawing/Drawing.h"
 #include "platform/render/drawing/Material.h"
 
+#include <filesystem>
+
 namespace Platform {
 
 class Camera;
@@ -59,6 +61,12 @@ public:
     bool DidPresent() const { return _didPresent; }
     /// The most frames in a row for which the last frame stayed up while the next was still being made.
     int LongestHold() const { return _longestHold; }
+    /// For how many frames in a row the last frame had stayed up, if this frame ended that; otherwise 0.
+    int EndedHold() const { return _endedHold; }
+    /// How many frames were shown while pictures or glyphs in them were still being made.
+    int IncompleteFramesShown() const { return _incompleteFramesShown; }
+    /// Keeps the rasters that workers make of drawings in `folder` too, for the next launch to read.
+    void KeepRastersIn(std::filesystem::path folder);
     /// Starts rasterising a sprite that will soon cover so many pixels; by default, the screen.
     void Prefetch(const Sprite& sprite, std::optional<Vector2> pixels = {});
 
@@ -86,7 +94,10 @@ private:
     Drawing _shown;
     Drawing _next;
     int _incompleteFrames = 0;
+    int _heldFrames = 0;
+    int _endedHold = 0;
     int _longestHold = 0;
+    int _incompleteFramesShown = 0;
     bool _didPresent = false;
     Subscription _drawPhase;
 };

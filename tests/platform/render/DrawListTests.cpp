@@ -1,9 +1,14 @@
 #include "DrawingBench.h"
 #include "platform/core/Errors.h"
+#include "platform/core/Text.h"
 #include "platform/render/drawing/Material.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace Platform {
 namespace {
@@ -199,20 +204,118 @@ TEST(RasterCache, RasterisesOnceForASizeAndKeepsToItsBudget) {
     EXPECT_EQ(cache.Find(picture, 1), small);
 }
 
-TEST(RasterCache, LetsGoOfAPictureThatNothingElseHolds) {
-    auto picture = Sprite::FromSvg(TwoHalvesSvg)->Source();
-    const std::weak_ptr<const Picture> released = picture;
-    RasterCache cache;
-    cache.Find(picture, 1);
-    cache.BeginFrame(false);
-    ASSERT_GT(cache.Bytes(), 0);
-    // Though its pixels have gone to the screen, what they take there is let go of too.
-    cache.DropPixelsHeldElsewhere([](const auto&) { return true; });
-
+/// What the next scene finds of a picture that the last one let go of and loads again.
+std::shared_ptr<const Picture> LoadedAgain(std::shared_ptr<const Picture>& picture, const char* contents) {
     picture.reset();
+    return Sprite::FromSvg(contents)->Source();
+}
+
+TEST(RasterCache, FindsAPictureLoadedAgainAtOnce) {
+    auto picture = Sprite::FromSvg(TwoHalvesSvg)->Source();
+    const std::weak_ptr<const Picture> first = picture;
+    RasterCache cache;
+    // Big enough to be made on a worker, which a hurried frame would not wait for.
+    const auto raster = cache.Find(picture, 8);
+    cache.DropPixelsHeldElsewhere([](const auto&) { return true; });
     cache.BeginFrame(false);
-    EXPECT_TRUE(released.expired());
-    EXPECT_EQ(cache.Bytes(), 0);
+
+    const auto again = LoadedAgain(picture, TwoHalvesSvg);
+    cache.BeginFrame(false);
+    EXPECT_EQ(cache.Find(again, 8), raster);
+    EXPECT_TRUE(first.expired());
+}
+
+TEST(RasterCache, DropsWhatNobodyElseHoldsFirstWhenOverBudget) {
+    const char* redSvg = R"(<svg width="200" height="100"><rect width="200" height="100" fill="#F00"/></svg>)";
+    constexpr std::size_t OneRaster = 200 * 100 * sizeof(Pixel);
+    for (const std::size_t rasters : {0, 1, 2}) {
+        RasterCache cache(rasters * OneRaster);
+        const auto shown = Sprite::FromSvg(TwoHalvesSvg)->Source();
+        auto released = Sprite::FromSvg(redSvg)->Source();
+        const std::weak_ptr<const Picture> before = released;
+        cache.BeginFrame(false);
+        const auto releasedRaster = cache.Find(released, 1);
+        const auto shownRaster = cache.Find(shown, 1);
+        // Pixels that have gone to the screen still count, as what they take there.
+        cache.DropPixelsHeldElsewhere([](const auto&) { return true; });
+
+        const auto again = LoadedAgain(released, redSvg);
+        // A frame that draws neither.
+        cache.BeginFrame(false);
+        cache.BeginFrame(false);
+        EXPECT_EQ(cache.Bytes(), rasters * OneRaster) << rasters;
+        EXPECT_EQ(cache.Find(shown, 1) == shownRaster, rasters > 0) << rasters;
+        EXPECT_EQ(cache.Find(again, 1) == releasedRaster, rasters > 1) << rasters;
+        EXPECT_TRUE(before.expired());
+    }
+}
+
+TEST(RasterCache, TellsAChangedFileFromTheOneBefore) {
+    const auto original = Sprite::FromSvg(TwoHalvesSvg)->Source();
+    RasterCache cache;
+    const auto raster = cache.Find(original, 1);
+    for (const std::string& changed :
+         {ReplaceAll(TwoHalvesSvg, "#00F", "#0F0"), ReplaceAll(TwoHalvesSvg, R"(width="200")", R"(width="300")")}) {
+        const auto other = cache.Find(Sprite::FromSvg(changed)->Source(), 1);
+        EXPECT_NE(other, raster) << changed;
+        EXPECT_NE(other->Pixels, raster->Pixels) << changed;
+    }
+    EXPECT_EQ(cache.Find(original, 1), raster);
+}
+
+/// Edges and a curve across the edges of the bands it is made in at a scale of 8, with a view box of its own.
+constexpr const char* OverlappingSvg = R"(<svg width="60" height="70" viewBox="-5 -5 30 35">
+    <circle cx="10" cy="12" r="11" fill="#E84" opacity="0.7"/>
+    <rect x="2.3" y="-1.7" width="9.1" height="24.6" fill="#28C"/></svg>)";
+
+TEST(RasterCache, MakesABigDrawingInBandsThatJoinWithoutASeam) {
+    const auto picture = Sprite::FromSvg(OverlappingSvg)->Source();
+    RasterCache cache;
+    cache.Prefetch(picture, 8);
+    const auto banded = cache.Find(picture, 8);
+    const Bitmap whole = picture->Rasterize(8);
+    ASSERT_EQ(banded->Width, whole.Width);
+    ASSERT_EQ(banded->Height, whole.Height);
+    // A curve is flattened a little differently in each band, by a level or two at most.
+    const auto isClose = [](Pixel a, Pixel b) {
+        return std::max({std::abs(a.R - b.R), std::abs(a.G - b.G), std::abs(a.B - b.B), std::abs(a.A - b.A)}) <= 2;
+    };
+    EXPECT_TRUE(std::ranges::equal(banded->Pixels, whole.Pixels, isClose));
+}
+
+TEST(RasterCache, KeepsBigDrawingsOnDiskForTheNextLaunch) {
+    const auto folder = std::filesystem::temp_directory_path() / fmt::format("kept-rasters-{}", getpid());
+    const auto picture = Sprite::FromSvg(OverlappingSvg)->Source();
+    const auto launch = [&](std::size_t budget) {
+        RasterCache cache;
+        cache.KeepOnDisk(folder, budget);
+        cache.Prefetch(picture, 8);
+        return *cache.Find(picture, 8);
+    };
+    const auto keptFiles = [&] {
+        return std::vector(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator());
+    };
+    std::filesystem::remove_all(folder);
+    const Bitmap made = launch(4 << 20);
+    ASSERT_EQ(keptFiles().size(), 1);
+    const std::filesystem::path kept = keptFiles().front().path();
+    EXPECT_EQ(std::filesystem::file_size(kept), made.Bytes());
+
+    // What is there is read as it is: here, pixels of one colour.
+    Bitmap stored(made.Width, made.Height, RedPixel);
+    std::ofstream(kept, std::ios::binary)
+        .write(reinterpret_cast<const char*>(stored.Pixels.data()), static_cast<std::streamsize>(stored.Bytes()));
+    EXPECT_EQ(launch(4 << 20).Pixels, stored.Pixels);
+
+    // A file cut short is not.
+    std::filesystem::resize_file(kept, 100);
+    EXPECT_EQ(launch(4 << 20).Pixels, picture->Rasterize(8).Pixels);
+
+    // A launch with less room leaves out what was used longest ago.
+    launch(4 << 20);
+    RasterCache(RasterCache::DefaultBudget).KeepOnDisk(folder, made.Bytes() - 1);
+    EXPECT_TRUE(keptFiles().empty());
+    std::filesystem::remove_all(folder);
 }
 
 TEST(RasterCache, DropsOnlyThePixelsKeptElsewhere) {

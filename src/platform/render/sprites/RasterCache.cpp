@@ -1,6 +1,10 @@
 #include "platform/render/sprites/RasterCache.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <atomic>
+#include <fstream>
 
 namespace Platform {
 namespace {
@@ -11,7 +15,10 @@ constexpr auto TimePerFrame = std::chrono::milliseconds(3);
 /// while an intricate one, a portrait of sixty kilobytes, takes ten milliseconds at any size.
 constexpr float MostPixelsOnFrame = 20'000;
 constexpr std::size_t MostBytesOnFrame = 8 << 10;
-constexpr std::size_t WorkerCount = 2;
+constexpr std::size_t WorkerCount = 4;
+/// A drawing of more pixels is made in bands, one for each worker, so that a background is ready in about a third of
+/// the time: a band costs more than its share, since each reads the whole drawing.
+constexpr float LeastPixelsInBands = 150'000;
 constexpr float ScalesPerDoubling = 4;
 /// A raster serves a little below its scale and well above it, so that a picture that pulses is made once.
 constexpr float MostEnlargement = 1.06F;
@@ -19,6 +26,105 @@ constexpr float MostReduction = 1.7F;
 
 float RoundedScale(float scale) {
     return std::exp2(std::ceil(std::log2(scale) * ScalesPerDoubling - 0.1F) / ScalesPerDoubling);
+}
+
+/// Named for what the picture is and the size it was made at.
+std::string KeptName(const Picture& picture, glm::ivec2 pixels) {
+    return fmt::format("{:016x}-{}-{}x{}.pixels", picture.Fingerprint(), picture.FileSize(), pixels.x, pixels.y);
+}
+
+/// Nothing when the file is missing or of another size.
+std::optional<Bitmap> ReadKept(const std::filesystem::path& file, glm::ivec2 pixels) {
+    std::ifstream in(file, std::ios::binary);
+    Bitmap bitmap(pixels.x, pixels.y);
+    in.read(reinterpret_cast<char*>(bitmap.Pixels.data()), static_cast<std::streamsize>(bitmap.Bytes()));
+    if (!in || in.peek() != std::ifstream::traits_type::eof()) {
+        return std::nullopt;
+    }
+    // Used now, so kept the longest.
+    std::error_code ignored;
+    std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now(), ignored);
+    return bitmap;
+}
+
+/// Written whole under another name first, so that a launch cut short leaves no file that seems complete.
+void WriteKept(const std::filesystem::path& file, const Bitmap& bitmap) {
+    std::filesystem::path partial = file;
+    partial += ".partial";
+    {
+        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bitmap.Pixels.data()), static_cast<std::streamsize>(bitmap.Bytes()));
+        if (!out) {
+            return;
+        }
+    }
+    std::error_code ignored;
+    std::filesystem::rename(partial, file, ignored);
+}
+
+/// Leaves the files used most recently, as many as fit the budget.
+void TrimFolder(const std::filesystem::path& folder, std::size_t budget) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    std::vector<std::filesystem::directory_entry> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        files.push_back(entry);
+    }
+    std::ranges::sort(files, std::greater(), [&](const auto& file) { return file.last_write_time(error); });
+    std::size_t kept = 0;
+    for (const auto& file : files) {
+        kept += file.is_regular_file(error) ? file.file_size(error) : 0;
+        if (kept > budget || file.path().extension() != ".pixels") {
+            std::filesystem::remove(file.path(), error);
+        }
+    }
+}
+
+/// A raster that workers make in bands; the last of them to finish hands over the whole.
+struct Banded {
+    Banded(std::shared_ptr<const Picture> picture, float scale, int bands)
+        : Source(std::move(picture)), Scale(scale), Whole(Source->PixelsAt(scale).x, Source->PixelsAt(scale).y),
+          Left(bands) {}
+
+    int FirstRowOf(int band, int bands) const { return Whole.Height * band / bands; }
+
+    void Make(int band, int bands) {
+        try {
+            const int first = FirstRowOf(band, bands);
+            const Bitmap rows = Source->RasterizeRows(Scale, first, FirstRowOf(band + 1, bands) - first);
+            const int width = std::min(rows.Width, Whole.Width);
+            for (int row = 0; row < rows.Height && first + row < Whole.Height; ++row) {
+                std::copy_n(&rows.At(0, row), width, &Whole.At(0, first + row));
+            }
+        } catch (...) {
+            if (!HasFailed.exchange(true)) {
+                Done.set_exception(std::current_exception());
+            }
+        }
+        if (--Left == 0 && !HasFailed) {
+            if (KeepIn.empty()) {
+                Done.set_value(std::move(Whole));
+                return;
+            }
+            // The screen waits for the raster, not for the disk.
+            Done.set_value(Whole);
+            WriteKept(KeepIn, Whole);
+        }
+    }
+
+    std::shared_ptr<const Picture> Source;
+    std::filesystem::path KeepIn;
+    float Scale;
+    Bitmap Whole;
+    std::atomic<int> Left;
+    std::atomic<bool> HasFailed = false;
+    std::promise<Bitmap> Done;
+};
+
+int BandsFor(const Picture& picture, float scale) {
+    const glm::ivec2 pixels = picture.PixelsAt(scale);
+    const bool isBig = static_cast<float>(pixels.x) * static_cast<float>(pixels.y) >= LeastPixelsInBands;
+    return picture.IsDrawing() && isBig ? std::min(static_cast<int>(WorkerCount), pixels.y) : 1;
 }
 
 } // namespace
@@ -38,7 +144,7 @@ void RasterCache::BeginFrame(bool patient) {
 }
 
 std::shared_ptr<const Bitmap> RasterCache::Find(const std::shared_ptr<const Picture>& picture, float scale) {
-    Rasters& rasters = _pictures[picture];
+    Rasters& rasters = RastersOf(picture);
     Raster& wanted = Suitable(rasters, *picture, scale);
     if (wanted.Pixels) {
         return wanted.Pixels;
@@ -67,10 +173,26 @@ std::shared_ptr<const Bitmap> RasterCache::Find(const std::shared_ptr<const Pict
 }
 
 void RasterCache::Prefetch(const std::shared_ptr<const Picture>& picture, float scale) {
-    Raster& raster = Suitable(_pictures[picture], *picture, scale);
+    Raster& raster = Suitable(RastersOf(picture), *picture, scale);
     if (!raster.Pixels && !raster.Pending.valid()) {
         Enqueue(raster, picture);
     }
+}
+
+RasterCache::Rasters& RasterCache::RastersOf(const std::shared_ptr<const Picture>& picture) {
+    Entry& entry = _pictures[picture->Fingerprint()];
+    if (entry.Source != picture) {
+        if (entry.Source && !entry.Source->IsSameAs(*picture)) {
+            // Another drawing whose fingerprint happens to be the same: this one takes the place.
+            std::ranges::for_each(entry.Sizes, [this](Raster& raster) { Drop(raster); });
+            entry.Sizes.clear();
+        }
+        // Of two objects for the same file, the cache holds the one that is still used elsewhere.
+        if (!entry.Source || entry.Source.use_count() == 1 || entry.Sizes.empty()) {
+            entry.Source = picture;
+        }
+    }
+    return entry.Sizes;
 }
 
 RasterCache::Raster& RasterCache::Suitable(Rasters& rasters, const Picture& picture, float scale) {
@@ -90,10 +212,45 @@ void RasterCache::Enqueue(Raster& raster, const std::shared_ptr<const Picture>& 
     while (_workers.size() < WorkerCount) {
         _workers.emplace_back([this](const std::stop_token& stop) { Work(stop); });
     }
+    const int bands = BandsFor(*picture, raster.Scale);
+    // A photograph decodes about as fast as it reads.
+    const std::filesystem::path kept = picture->IsDrawing() && !_diskFolder.empty()
+                                           ? _diskFolder / KeptName(*picture, picture->PixelsAt(raster.Scale))
+                                           : "";
+    std::error_code error;
+    const bool isKept = !kept.empty() && std::filesystem::exists(kept, error);
     const std::scoped_lock lock(_mutex);
-    raster.Pending =
-        _jobs.emplace_back([picture, scale = raster.Scale] { return picture->Rasterize(scale); }).get_future();
-    _jobAdded.notify_one();
+    if (isKept) {
+        auto job = std::make_shared<std::packaged_task<Bitmap()>>([picture, scale = raster.Scale, kept] {
+            if (std::optional<Bitmap> read = ReadKept(kept, picture->PixelsAt(scale))) {
+                return std::move(*read);
+            }
+            // Cut short or written by another version: made again, and the next launch makes it in bands again.
+            std::error_code ignored;
+            std::filesystem::remove(kept, ignored);
+            return picture->Rasterize(scale);
+        });
+        raster.Pending = job->get_future();
+        _jobs.emplace_back([job] { (*job)(); });
+    } else if (bands == 1) {
+        auto job = std::make_shared<std::packaged_task<Bitmap()>>([picture, scale = raster.Scale, kept] {
+            Bitmap made = picture->Rasterize(scale);
+            if (!kept.empty()) {
+                WriteKept(kept, made);
+            }
+            return made;
+        });
+        raster.Pending = job->get_future();
+        _jobs.emplace_back([job] { (*job)(); });
+    } else {
+        const auto banded = std::make_shared<Banded>(picture, raster.Scale, bands);
+        banded->KeepIn = kept;
+        raster.Pending = banded->Done.get_future();
+        for (int band = 0; band < bands; ++band) {
+            _jobs.emplace_back([banded, band, bands] { banded->Make(band, bands); });
+        }
+    }
+    _jobAdded.notify_all();
 }
 
 void RasterCache::Collect(Raster& raster, bool wait) {
@@ -116,9 +273,14 @@ void RasterCache::Keep(Raster& raster, Bitmap pixels) {
     raster.Pixels = std::make_shared<Bitmap>(std::move(pixels));
 }
 
+void RasterCache::KeepOnDisk(std::filesystem::path folder, std::size_t budget) {
+    TrimFolder(folder, budget);
+    _diskFolder = std::move(folder);
+}
+
 void RasterCache::DropPixelsHeldElsewhere(const std::function<bool(const std::shared_ptr<const Bitmap>&)>& holdsCopy) {
-    for (auto& [picture, rasters] : _pictures) {
-        for (Raster& raster : rasters) {
+    for (auto& [fingerprint, entry] : _pictures) {
+        for (Raster& raster : entry.Sizes) {
             if (raster.Pixels && !raster.Pixels->Pixels.empty() && holdsCopy(raster.Pixels)) {
                 std::vector<Pixel>().swap(raster.Pixels->Pixels);
             }
@@ -132,44 +294,37 @@ bool RasterCache::IsQuickEnough(const Picture& picture, float scale) const {
 }
 
 void RasterCache::Trim() {
-    ForgetReleasedPictures();
-    std::vector<Raster*> unused;
-    for (auto& [picture, rasters] : _pictures) {
-        for (Raster& raster : rasters) {
+    struct Unused {
+        bool IsHeldElsewhere;
+        std::uint64_t LastUsed;
+        Raster* Dropped;
+    };
+    std::vector<Unused> unused;
+    for (auto& [fingerprint, entry] : _pictures) {
+        const bool isHeldElsewhere = entry.Source.use_count() > 1;
+        for (Raster& raster : entry.Sizes) {
             Collect(raster, false);
             if (_bytes > _budget && raster.Pixels && raster.LastUsed < _frame) {
-                unused.push_back(&raster);
+                unused.push_back({isHeldElsewhere, raster.LastUsed, &raster});
             }
         }
     }
-    if (unused.empty()) {
-        return;
-    }
-    std::ranges::sort(unused, {}, &Raster::LastUsed);
-    for (Raster* raster : unused) {
+    std::ranges::sort(unused, {},
+                      [](const Unused& raster) { return std::pair(raster.IsHeldElsewhere, raster.LastUsed); });
+    for (const Unused& raster : unused) {
         if (_bytes > _budget) {
-            raster->Pixels = nullptr;
-            _bytes -= std::exchange(raster->Bytes, 0);
+            Drop(*raster.Dropped);
         }
     }
-    for (auto& [picture, rasters] : _pictures) {
-        std::erase_if(rasters, [](const Raster& raster) { return !raster.Pixels && !raster.Pending.valid(); });
+    for (auto& [fingerprint, entry] : _pictures) {
+        std::erase_if(entry.Sizes, [](const Raster& raster) { return !raster.Pixels && !raster.Pending.valid(); });
     }
-    std::erase_if(_pictures, [](const auto& entry) { return entry.second.empty(); });
+    std::erase_if(_pictures, [](const auto& entry) { return entry.second.Sizes.empty(); });
 }
 
-/// A picture that only the cache holds belongs to a sprite that its assets have let go. If it is loaded again it is a
-/// new picture, so its rasters would never be asked for again.
-void RasterCache::ForgetReleasedPictures() {
-    std::erase_if(_pictures, [this](const auto& entry) {
-        if (entry.first.use_count() > 1) {
-            return false;
-        }
-        for (const Raster& raster : entry.second) {
-            _bytes -= raster.Pixels ? raster.Bytes : 0;
-        }
-        return true;
-    });
+void RasterCache::Drop(Raster& raster) {
+    raster.Pixels = nullptr;
+    _bytes -= std::exchange(raster.Bytes, 0);
 }
 
 void RasterCache::Work(const std::stop_token& stop) {

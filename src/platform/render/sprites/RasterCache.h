@@ -5,6 +5,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <future>
 #include <memory>
@@ -14,12 +15,14 @@
 
 namespace Platform {
 
-/// Keeps pictures rasterised at the sizes they are shown at. Big ones are made on worker threads, and those unused
-/// for longest are dropped when the cache outgrows its budget; those of a picture that nobody else holds, at once.
+/// Keeps pictures rasterised at the sizes they are shown at. Big ones are made on worker threads, in bands. A picture
+/// is known by its file, not by the object that holds it, so that one whose assets a scene change let go of is found at
+/// once when the next scene loads it again. When the cache outgrows its budget it drops the rasters unused in the
+/// frame: first those of pictures that nobody else holds, then the others, those unused for longest first.
 class RasterCache {
 public:
     using Clock = std::chrono::steady_clock;
-    static constexpr std::size_t DefaultBudget = std::size_t{192} << 20;
+    static constexpr std::size_t DefaultBudget = std::size_t{16} << 20;
 
     explicit RasterCache(std::size_t budget = DefaultBudget);
     ~RasterCache();
@@ -30,6 +33,10 @@ public:
     std::shared_ptr<const Bitmap> Find(const std::shared_ptr<const Picture>& picture, float scale);
     /// Has a worker make what `Find` will be asked for.
     void Prefetch(const std::shared_ptr<const Picture>& picture, float scale);
+
+    /// Keeps the rasters that workers make of drawings in `folder` as well, within `budget` bytes, so that the next
+    /// launch reads them rather than rasterising them again. Those used longest ago go first.
+    void KeepOnDisk(std::filesystem::path folder, std::size_t budget);
 
     /// Lets go of the pixels of every raster that `holdsCopy` says is kept elsewhere, as a graphics card keeps what
     /// it was given. The raster stays, with its size, as the key to that copy.
@@ -48,26 +55,34 @@ private:
         std::uint64_t LastUsed = 0;
     };
     using Rasters = std::vector<Raster>;
+    struct Entry {
+        /// The latest object to ask for the picture; nobody else holds a picture that its assets let go of.
+        std::shared_ptr<const Picture> Source;
+        Rasters Sizes;
+    };
 
+    Rasters& RastersOf(const std::shared_ptr<const Picture>& picture);
     Raster& Suitable(Rasters& rasters, const Picture& picture, float scale);
     void Enqueue(Raster& raster, const std::shared_ptr<const Picture>& picture);
     void Collect(Raster& raster, bool wait);
     void Keep(Raster& raster, Bitmap pixels);
     bool IsQuickEnough(const Picture& picture, float scale) const;
     void Trim();
-    void ForgetReleasedPictures();
+    void Drop(Raster& raster);
     void Work(const std::stop_token& stop);
 
     std::size_t _budget;
+    std::filesystem::path _diskFolder;
     std::size_t _bytes = 0;
     std::uint64_t _frame = 0;
     bool _patient = true;
     Clock::duration _rasterisedInFrame{};
-    std::unordered_map<std::shared_ptr<const Picture>, Rasters> _pictures;
+    /// By `Picture::Fingerprint`.
+    std::unordered_map<std::size_t, Entry> _pictures;
 
     std::mutex _mutex;
     std::condition_variable_any _jobAdded;
-    std::deque<std::packaged_task<Bitmap()>> _jobs;
+    std::deque<std::function<void()>> _jobs;
     std::vector<std::jthread> _workers;
 };
 
