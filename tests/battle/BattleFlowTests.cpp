@@ -278,6 +278,21 @@ TEST_F(BattleFlowTest, AFailureAnywhereEndsTheBattleAsIfThePlayerHadLeftOnceSheH
     }
 }
 
+TEST_F(BattleFlowTest, AViewThatFailsAfterThePlayerHasLeftIsLoggedAndTheRetreatStands) {
+    Views.SecondsPerHit = 1;
+    const BrokenView view(*Bus);
+    const auto battle = Begin(Sparring({Heroine}));
+    PlayUntil([&] { return Views.Count("on Vessaly") == 1; });
+    battle->Controller->ForceFinishBattle();
+
+    EXPECT_EQ(Finish(*battle).Outcome, Outcome::Cancelled);
+    RunSeconds(2);
+    EXPECT_EQ(battle->FailureMessages, 0);
+    const Lines errors = Logs.TakeErrors();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_NE(errors.front().find("There is no effect 'Nowhere'"), std::string::npos) << errors.front();
+}
+
 TEST_F(BattleFlowTest, LeavingOnceTheLastEnemyHasFallenKeepsTheWin) {
     BattleSetup setup = SetupOf("Battle_Moths", {Fighter("MainHeroine", 30)});
     setup.Config.ForcedSkills = {SkillId("Chime")};

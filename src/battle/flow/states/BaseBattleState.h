@@ -36,7 +36,8 @@ protected:
         IsCompleted = true;
     }
 
-    /// For work that goes on after `OnEnter`. It stops when the battle is torn down, and its failure is the state's.
+    /// For work that goes on after `OnEnter`. It stops when the battle is torn down, and its failure is the state's;
+    /// once the state is completed, a failure is only logged.
     void Start(Task<> flow);
 
 private:
