@@ -76,19 +76,28 @@ Value FromNumber(const Number& number) {
     }
 }
 
-template <class T, class Parsed = T>
-constexpr Primitive PrimitiveOf() {
-    return {&TypeOf<T>, [](const Value& value) { return NumberFrom(value.As<T>()); }, &FromNumber<T>,
-            [](std::string_view text) { return NumberFrom(Parse<Parsed>(text)); }};
+/// A text for an unsigned type may hold any whole number, so that a negative one is out of range rather than
+/// unreadable, and one above the largest signed integer still reads.
+template <class T>
+Number NumberOfText(std::string_view text) {
+    if constexpr (std::unsigned_integral<T> && !std::same_as<T, bool>) {
+        if (const std::optional<std::uint64_t> number = TryParse<std::uint64_t>(text)) {
+            return *number;
+        }
+        return Parse<std::int64_t>(text);
+    } else {
+        return NumberFrom(Parse<T>(text));
+    }
 }
 
-constexpr std::array Primitives{PrimitiveOf<int>(),
-                                PrimitiveOf<bool>(),
-                                PrimitiveOf<float>(),
-                                PrimitiveOf<double>(),
-                                PrimitiveOf<std::int64_t>(),
-                                PrimitiveOf<std::uint32_t, std::int64_t>(),
-                                PrimitiveOf<std::uint64_t, std::int64_t>()};
+template <class T>
+constexpr Primitive PrimitiveOf() {
+    return {&TypeOf<T>, [](const Value& value) { return NumberFrom(value.As<T>()); }, &FromNumber<T>, &NumberOfText<T>};
+}
+
+constexpr std::array Primitives{PrimitiveOf<int>(),          PrimitiveOf<bool>(),         PrimitiveOf<float>(),
+                                PrimitiveOf<double>(),       PrimitiveOf<std::int64_t>(), PrimitiveOf<std::uint32_t>(),
+                                PrimitiveOf<std::uint64_t>()};
 
 const Primitive* FindPrimitive(const Type& type) {
     const auto found =

@@ -121,6 +121,7 @@ T Parse(std::string_view text) {
 template std::optional<bool> TryParse(std::string_view);
 template std::optional<int> TryParse(std::string_view);
 template std::optional<std::int64_t> TryParse(std::string_view);
+template std::optional<std::uint64_t> TryParse(std::string_view);
 template std::optional<float> TryParse(std::string_view);
 template std::optional<double> TryParse(std::string_view);
 template bool Parse(std::string_view);
