@@ -57,30 +57,28 @@ Json ReportScreens(Session& session) {
             {"popups", ScreensBelow({FindPopupsOfCurrentView(viewsLayer), FindLayer(scenes, "PopupsLayer")})}};
 }
 
-/// The longest of them, in the order in which they came; a slow build may have thousands.
-Json ReportSlowFrames(const Session& session) {
+/// The twenty longest, in the order in which they came; a slow build may have thousands.
+template <class Event, class Length>
+std::vector<Event> LongestInOrder(std::vector<Event> events, Length Event::* length) {
     constexpr std::size_t MostReported = 20;
-    std::vector<SlowFrame> slowest = session.SlowFrames();
-    std::ranges::sort(slowest, std::greater(), &SlowFrame::Milliseconds);
-    slowest.resize(std::min(slowest.size(), MostReported));
-    std::ranges::sort(slowest, {}, &SlowFrame::Index);
+    std::ranges::sort(events, std::greater(), length);
+    events.resize(std::min(events.size(), MostReported));
+    std::ranges::sort(events, {}, &Event::Index);
+    return events;
+}
+
+Json ReportSlowFrames(const Session& session) {
     Json frames = Json::array();
-    for (const SlowFrame& frame : slowest) {
+    for (const SlowFrame& frame : LongestInOrder(session.SlowFrames(), &SlowFrame::Milliseconds)) {
         frames.push_back(
             {{"frame", frame.Index}, {"ms", std::round(frame.Milliseconds * 1000) / 1000}, {"screen", frame.Screen}});
     }
     return frames;
 }
 
-/// The longest of them, in the order in which they came.
 Json ReportHolds(const Session& session) {
-    constexpr std::size_t MostReported = 20;
-    std::vector<Hold> longest = session.Holds();
-    std::ranges::sort(longest, std::greater(), &Hold::Frames);
-    longest.resize(std::min(longest.size(), MostReported));
-    std::ranges::sort(longest, {}, &Hold::Index);
     Json holds = Json::array();
-    for (const Hold& hold : longest) {
+    for (const Hold& hold : LongestInOrder(session.Holds(), &Hold::Frames)) {
         holds.push_back({{"frame", hold.Index}, {"frames", hold.Frames}, {"screen", hold.Screen}});
     }
     return holds;
