@@ -1,7 +1,9 @@
 #include "app/story/StoryTest.h"
 #include "platform/animation/animator/Animator.h"
 #include "platform/animation/timeline/TimelinePlayer.h"
+#include "platform/assets/Template.h"
 #include "platform/widgets/RectTransform.h"
+#include "story/telling/StoryOpening.h"
 #include "story/telling/direction/CameraSwitcher.h"
 #include "story/telling/direction/ObjectGrabber.h"
 #include "story/telling/stage/CharactersControllerBindable.h"
@@ -73,6 +75,23 @@ TEST_F(StoryStage, TheBackgroundCoversATallScreenAndItsPivotPicksTheSide) {
     EXPECT_NEAR(picture.ScreenBounds().X, 0, 1);
     Teller().LocationBackgroundPivot = 1;
     EXPECT_NEAR(picture.ScreenBounds().Max().x, 400, 1);
+}
+
+TEST_F(StoryStage, TheOpeningsPictureIsReadFromTheScriptBeforeItPlays) {
+    const std::optional<std::string> park = "Images/Backgrounds/Locations/Borough1_Area1_Park";
+    const std::pair<const char*, std::optional<std::string>> scripts[] = {
+        {R"(<Block name="Start"><Say character="InnerThought">Hm.</Say>
+            <SetupLocation locationId="Borough1_Area1_Park"/><SetupLocation locationId="Borough1_Area1_Bakery"/></Block>)",
+         park},
+        {R"(<Block name="Start"><Call targetBlock="Later"/></Block>
+            <Block name="Later"><SetupLocation locationId="Borough1_Area1_Park"/></Block>)",
+         std::nullopt},
+        {R"(<Block name="Later"><SetupLocation locationId="Borough1_Area1_Park"/></Block>)", std::nullopt}};
+    for (int index = 0; const auto& [blocks, picture] : scripts) {
+        const std::string path = Format("Narrative/Opening{0}", index++);
+        ReplaceAsset(path, Format(R"(<Node name="Test"><Flowchart>{0}</Flowchart></Node>)", blocks));
+        EXPECT_EQ(OpeningPicture(Get<AssetLibrary>().Load<Template>(path)->Root()), picture) << blocks;
+    }
 }
 
 TEST_F(StoryStage, ANodeIsLookedUpAmongChildrenFirst) {
