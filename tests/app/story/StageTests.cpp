@@ -87,10 +87,14 @@ TEST_F(StoryStage, TheOpeningsPictureIsReadFromTheScriptBeforeItPlays) {
             <Block name="Later"><SetupLocation locationId="Borough1_Area1_Park"/></Block>)",
          std::nullopt},
         {R"(<Block name="Later"><SetupLocation locationId="Borough1_Area1_Park"/></Block>)", std::nullopt}};
-    for (int index = 0; const auto& [blocks, picture] : scripts) {
-        const std::string path = Format("Narrative/Opening{0}", index++);
-        ReplaceAsset(path, Format(R"(<Node name="Test"><Flowchart>{0}</Flowchart></Node>)", blocks));
-        EXPECT_EQ(OpeningPicture(Get<AssetLibrary>().Load<Template>(path)->Root()), picture) << blocks;
+    const auto pathOf = [](std::size_t index) { return Format("Narrative/Opening{0}", index); };
+    for (std::size_t index = 0; index < std::size(scripts); ++index) {
+        ReplaceAsset(pathOf(index),
+                     Format(R"(<Node name="Test"><Flowchart>{0}</Flowchart></Node>)", scripts[index].first));
+    }
+    for (std::size_t index = 0; index < std::size(scripts); ++index) {
+        const Template& script = *Get<AssetLibrary>().Load<Template>(pathOf(index));
+        EXPECT_EQ(OpeningPicture(script.Root()), scripts[index].second) << scripts[index].first;
     }
 }
 
