@@ -44,7 +44,9 @@ Task<> SimActionService::PlaySimAction(SimActionId actionId, std::optional<Locat
 }
 
 void SimActionService::PrepareSimAction(const SimActionId& actionId) {
-    _logic->PrefetchOpening(GetActionData(actionId));
+    if (const Handle<const SimActionData> action = GetActionData(actionId)) {
+        _logic->PrefetchOpening(action);
+    }
 }
 
 Task<> SimActionService::PlayHangoutSimAction(SimActionId actionId, std::optional<LocationId> locationId, CharacterId,
