@@ -20,6 +20,8 @@ public:
     virtual Task<> LoadStoryScene(Handle<const MissionData> mission, Handle<const SimActionData> action,
                                   std::function<void(bool aborted)> onPlayEnd) = 0;
     virtual Task<> LoadGameScene() = 0;
+    /// Starts making the pictures that the action's story opens with, so that they are ready when it starts.
+    virtual void PrefetchOpening(Handle<const MissionData> mission, Handle<const SimActionData> action) = 0;
 };
 
 } // namespace Duskmere

@@ -28,6 +28,8 @@ public:
     /// it runs when the story is played to its end.
     virtual Task<> PlaySimAction(SimActionId actionId, std::optional<LocationId> locationId, int energyCost,
                                  std::function<void()> storyCompletedAction) = 0;
+    /// Starts making the pictures that the action's story opens with, while the player decides whether to play it.
+    virtual void PrepareSimAction(const SimActionId& actionId) = 0;
     /// Plays like `PlaySimAction`.
     virtual Task<> PlayHangoutSimAction(SimActionId actionId, std::optional<LocationId> locationId,
                                         CharacterId contactId, int energyCost,

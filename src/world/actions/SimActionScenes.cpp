@@ -1,9 +1,14 @@
 #include "world/actions/SimActionScenes.h"
 
+#include "platform/assets/Template.h"
 #include "platform/core/Log.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/sprites/Sprite.h"
 #include "story/missions/catalogue/MissionData.h"
+#include "story/telling/StoryOpening.h"
 #include "ui/scenes/SceneLoader.h"
 #include "world/actions/SimActionData.h"
+#include "world/actions/StoryScripts.h"
 
 namespace Duskmere {
 
@@ -15,11 +20,21 @@ bool SimActionScenes::CanLoadScript(const std::string& path) {
 
 Task<> SimActionScenes::LoadStoryScene(Handle<const MissionData> mission, Handle<const SimActionData> action,
                                        std::function<void(bool aborted)> onPlayEnd) {
+    PrefetchOpening(mission, action);
     return _sceneLoader->LoadStoryScene(mission.Lock(), action.Lock(), std::move(onPlayEnd), 0);
 }
 
 Task<> SimActionScenes::LoadGameScene() {
     return _sceneLoader->LoadGameScene(0, true);
+}
+
+void SimActionScenes::PrefetchOpening(Handle<const MissionData> mission, Handle<const SimActionData> action) {
+    LogFailures([&] {
+        const auto script = _assets->TryLoad<Template>(StoryScriptPath(*action, mission));
+        if (const auto picture = script ? OpeningPicture(script->Root()) : std::nullopt) {
+            _renderer->Prefetch(*_assets->Load<Sprite>(*picture));
+        }
+    });
 }
 
 } // namespace Duskmere

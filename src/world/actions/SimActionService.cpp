@@ -43,6 +43,12 @@ Task<> SimActionService::PlaySimAction(SimActionId actionId, std::optional<Locat
     co_await _logic->PlaySimAction(GetActionData(actionId), energyCost, std::move(storyCompletedAction));
 }
 
+void SimActionService::PrepareSimAction(const SimActionId& actionId) {
+    if (const Handle<const SimActionData> action = GetActionData(actionId)) {
+        _logic->PrefetchOpening(action);
+    }
+}
+
 Task<> SimActionService::PlayHangoutSimAction(SimActionId actionId, std::optional<LocationId> locationId, CharacterId,
                                               int energyCost, std::function<void()> storyCompletedAction) {
     return PlaySimAction(std::move(actionId), std::move(locationId), energyCost, std::move(storyCompletedAction));

@@ -42,6 +42,7 @@ public:
                          std::function<void()> storyCompletedAction) override;
     Task<> PlayHangoutSimAction(SimActionId actionId, std::optional<LocationId> locationId, CharacterId contactId,
                                 int energyCost, std::function<void()> storyCompletedAction) override;
+    void PrepareSimAction(const SimActionId& actionId) override;
 
     void Dispose() override;
 

@@ -39,6 +39,10 @@ Task<> SimActionsServiceLogic::PlaySimAction(Handle<const SimActionData> action,
         });
 }
 
+void SimActionsServiceLogic::PrefetchOpening(const Handle<const SimActionData>& action) {
+    _scenes->PrefetchOpening(OwningMission(*action), action);
+}
+
 Handle<const MissionData> SimActionsServiceLogic::OwningMission(const SimActionData& action) const {
     using enum SimActionData::SimActionOrigin;
     switch (action.Origin) {

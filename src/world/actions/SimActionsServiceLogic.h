@@ -29,6 +29,7 @@ public:
     Task<> PlaySimAction(Handle<const SimActionData> action, int energyCost,
                          std::function<void()> storyCompletedAction);
     void QueueFirstCampaignAction();
+    void PrefetchOpening(const Handle<const SimActionData>& action);
 
     void Dispose() { _listening.Reset(); }
 

@@ -33,6 +33,8 @@ public:
         return {};
     }
 
+    void PrefetchOpening(Handle<const MissionData>, Handle<const SimActionData>) override {}
+
     std::function<void(bool aborted)> End;
     int ReturnsToTheHub = 0;
     bool HasScripts = true;

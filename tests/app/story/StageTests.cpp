@@ -1,7 +1,9 @@
 #include "app/story/StoryTest.h"
 #include "platform/animation/animator/Animator.h"
 #include "platform/animation/timeline/TimelinePlayer.h"
+#include "platform/assets/Template.h"
 #include "platform/widgets/RectTransform.h"
+#include "story/telling/StoryOpening.h"
 #include "story/telling/direction/CameraSwitcher.h"
 #include "story/telling/direction/ObjectGrabber.h"
 #include "story/telling/stage/CharactersControllerBindable.h"
@@ -73,6 +75,27 @@ TEST_F(StoryStage, TheBackgroundCoversATallScreenAndItsPivotPicksTheSide) {
     EXPECT_NEAR(picture.ScreenBounds().X, 0, 1);
     Teller().LocationBackgroundPivot = 1;
     EXPECT_NEAR(picture.ScreenBounds().Max().x, 400, 1);
+}
+
+TEST_F(StoryStage, TheOpeningsPictureIsReadFromTheScriptBeforeItPlays) {
+    const std::optional<std::string> park = "Images/Backgrounds/Locations/Borough1_Area1_Park";
+    const std::pair<const char*, std::optional<std::string>> scripts[] = {
+        {R"(<Block name="Start"><Say character="InnerThought">Hm.</Say>
+            <SetupLocation locationId="Borough1_Area1_Park"/><SetupLocation locationId="Borough1_Area1_Bakery"/></Block>)",
+         park},
+        {R"(<Block name="Start"><Call targetBlock="Later"/></Block>
+            <Block name="Later"><SetupLocation locationId="Borough1_Area1_Park"/></Block>)",
+         std::nullopt},
+        {R"(<Block name="Later"><SetupLocation locationId="Borough1_Area1_Park"/></Block>)", std::nullopt}};
+    const auto pathOf = [](std::size_t index) { return Format("Narrative/Opening{0}", index); };
+    for (std::size_t index = 0; index < std::size(scripts); ++index) {
+        ReplaceAsset(pathOf(index),
+                     Format(R"(<Node name="Test"><Flowchart>{0}</Flowchart></Node>)", scripts[index].first));
+    }
+    for (std::size_t index = 0; index < std::size(scripts); ++index) {
+        const Template& script = *Get<AssetLibrary>().Load<Template>(pathOf(index));
+        EXPECT_EQ(OpeningPicture(script.Root()), scripts[index].second) << scripts[index].first;
+    }
 }
 
 TEST_F(StoryStage, ANodeIsLookedUpAmongChildrenFirst) {

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 namespace Platform {
 namespace {
@@ -331,6 +332,68 @@ TEST(RasterCache, DropsOnlyThePixelsKeptElsewhere) {
     EXPECT_EQ(kept->Bytes(), 200 * 100 * sizeof(Pixel));
     EXPECT_EQ(cache.Find(picture, 2), shown);
     EXPECT_EQ(cache.Bytes(), bytes);
+}
+
+/// Hurried frames, until the workers have handed over so many bytes of rasters or a long while has passed.
+void AwaitRasters(RasterCache& cache, std::size_t bytes) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (cache.Bytes() < bytes && std::chrono::steady_clock::now() < giveUp) {
+        cache.BeginFrame(false);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+TEST(RasterCache, AHurriedFrameMakesAheadWhatItDrawsOutOfSight) {
+    const auto sprite = Sprite::FromSvg(OverlappingSvg);
+    // Eight times its size: big enough for the workers.
+    const Rect shown{0, 0, 480, 560};
+    const struct {
+        const char* Hidden;
+        Rect Area;
+        Color Tint;
+        bool IsPatient;
+        bool IsMadeAhead;
+    } cases[] = {{"beside the screen", shown.Moved({-600, 0}), Color::White(), false, true},
+                 {"transparent", shown, Color::White().WithAlpha(0), false, true},
+                 {"in a frame that waits for everything", shown.Moved({-600, 0}), Color::White(), true, false}};
+    for (const auto& [hidden, area, tint, isPatient, isMadeAhead] : cases) {
+        DrawingBench bench;
+        bench.Rasters.BeginFrame(isPatient);
+        bench.List.AddSprite(*sprite, area, Paint(tint));
+        EXPECT_TRUE(bench.Recorded.IsComplete) << hidden;
+        AwaitRasters(bench.Rasters, isMadeAhead ? 1 : 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(isMadeAhead ? 0 : 50));
+        bench.Rasters.BeginFrame(false);
+        EXPECT_EQ(bench.Rasters.Bytes(), isMadeAhead ? 480 * 560 * sizeof(Pixel) : 0) << hidden;
+
+        // Coming into view, it is there at once.
+        Drawing next;
+        DrawList(next, {100, 100}, bench.Rasters, bench.Glyphs).AddSprite(*sprite, shown);
+        EXPECT_EQ(next.IsComplete, isMadeAhead) << hidden;
+    }
+}
+
+TEST(RasterCache, WhatAFrameWaitsForIsMadeBeforeWhatIsForeseen) {
+    // Drawings that differ, so that each is made anew.
+    std::vector<std::shared_ptr<const Picture>> foreseen;
+    for (int index = 0; index < 24; ++index) {
+        foreseen.push_back(
+            Sprite::FromSvg(ReplaceAll(OverlappingSvg, R"(r="11")", fmt::format(R"(r="{}")", 5 + index)))->Source());
+    }
+    const auto wanted = Sprite::FromSvg(TwoHalvesSvg)->Source();
+    RasterCache cache(std::size_t{1} << 30);
+    cache.BeginFrame(false);
+    for (const auto& picture : foreseen) {
+        cache.Foresee(picture, 8);
+    }
+    ASSERT_EQ(cache.Find(wanted, 4), nullptr);
+    const std::size_t wantedBytes = 800 * 400 * sizeof(Pixel);
+    const std::size_t foreseenBytes = 480 * 560 * sizeof(Pixel);
+    while (!cache.Find(wanted, 4)) {
+        AwaitRasters(cache, cache.Bytes() + 1);
+    }
+    // The workers had left most of the foreseen for it.
+    EXPECT_LT(cache.Bytes() - wantedBytes, foreseen.size() * foreseenBytes / 2);
 }
 
 TEST(RasterCache, AHurriedFrameMakesDoWhileAWorkerRasterises) {

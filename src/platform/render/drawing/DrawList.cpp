@@ -201,11 +201,12 @@ void DrawList::AddBoxWithHoles(const Rect& rect, Color color, std::span<const Re
 }
 
 void DrawList::AddSprite(const Sprite& sprite, const Rect& rect, const Paint& paint, const SpriteStyle& style) {
-    if (paint.Tint.A < LeastOpacity || !IsVisible(rect)) {
-        return;
-    }
     const Vector2 stretch = rect.Size() / sprite.Size();
     const float enlargement = std::max(stretch.x, stretch.y);
+    if (paint.Tint.A < LeastOpacity || !IsVisible(rect)) {
+        Foresee(sprite, rect, enlargement * _state.PixelsPerUnit);
+        return;
+    }
     auto texture = RasterOf(sprite, enlargement * _state.PixelsPerUnit);
     if (!texture) {
         return;
@@ -333,6 +334,13 @@ QuadShading DrawList::OutlinedShading(const Rect& rect, const CornerRadii& radii
     shading.Radii = glm::min(radii.Values * _state.PixelsPerUnit, std::min(shading.HalfSize.x, shading.HalfSize.y));
     shading.Softness = 1;
     return shading;
+}
+
+void DrawList::Foresee(const Sprite& sprite, const Rect& rect, float pixelsPerSpritePixel) {
+    const Rect bounds = ScreenBounds(rect);
+    if (!rect.IsEmpty() && _state.PixelsPerUnit > LeastPixelsPerUnit && std::isfinite(bounds.Width + bounds.Height)) {
+        _rasters.Foresee(sprite.Source(), pixelsPerSpritePixel);
+    }
 }
 
 std::shared_ptr<const Bitmap> DrawList::RasterOf(const Sprite& sprite, float pixelsPerSpritePixel) {

@@ -81,6 +81,9 @@ private:
     Rect SnappedToPixels(const Rect& rect) const;
     QuadShading PlainShading() const;
     QuadShading OutlinedShading(const Rect& rect, const CornerRadii& radii) const;
+    /// A sprite that is out of sight or transparent is made ahead, so that it is ready when it comes into view: a
+    /// character waiting beside the stage, a picture about to fade in.
+    void Foresee(const Sprite& sprite, const Rect& rect, float pixelsPerSpritePixel);
     std::shared_ptr<const Bitmap> RasterOf(const Sprite& sprite, float pixelsPerSpritePixel);
 
     void AddFilled(const Patch& patch, const Rect& area, const PartialFill& fill);

@@ -134,6 +134,7 @@ RasterCache::RasterCache(std::size_t budget) : _budget(budget) {}
 RasterCache::~RasterCache() {
     const std::scoped_lock lock(_mutex);
     _jobs.clear();
+    _foreseenJobs.clear();
 }
 
 void RasterCache::BeginFrame(bool patient) {
@@ -152,11 +153,11 @@ std::shared_ptr<const Bitmap> RasterCache::Find(const std::shared_ptr<const Pict
     if (!wanted.Pending.valid()) {
         if (_patient || IsQuickEnough(*picture, wanted.Scale)) {
             wanted.Pending = std::async(std::launch::deferred, &Picture::Rasterize, picture, wanted.Scale);
-        } else if (std::ranges::none_of(rasters, [](const Raster& other) { return other.Pending.valid(); })) {
-            // One at a time, or a zoom would keep the workers busy with every size that it passed.
-            Enqueue(wanted, picture);
+        } else if (!IsAnyPending(rasters)) {
+            Enqueue(wanted, picture, false);
         }
     }
+    Hurry(wanted);
     Collect(wanted, _patient);
     if (wanted.Pixels) {
         return wanted.Pixels;
@@ -175,7 +176,20 @@ std::shared_ptr<const Bitmap> RasterCache::Find(const std::shared_ptr<const Pict
 void RasterCache::Prefetch(const std::shared_ptr<const Picture>& picture, float scale) {
     Raster& raster = Suitable(RastersOf(picture), *picture, scale);
     if (!raster.Pixels && !raster.Pending.valid()) {
-        Enqueue(raster, picture);
+        Enqueue(raster, picture, true);
+    }
+}
+
+void RasterCache::Foresee(const std::shared_ptr<const Picture>& picture, float scale) {
+    if (_patient) {
+        return;
+    }
+    Rasters& rasters = RastersOf(picture);
+    if (!IsAnyPending(rasters)) {
+        Raster& raster = Suitable(rasters, *picture, scale);
+        if (!raster.Pixels) {
+            Enqueue(raster, picture, true);
+        }
     }
 }
 
@@ -208,7 +222,7 @@ RasterCache::Raster& RasterCache::Suitable(Rasters& rasters, const Picture& pict
     return *found;
 }
 
-void RasterCache::Enqueue(Raster& raster, const std::shared_ptr<const Picture>& picture) {
+void RasterCache::Enqueue(Raster& raster, const std::shared_ptr<const Picture>& picture, bool isForeseen) {
     while (_workers.size() < WorkerCount) {
         _workers.emplace_back([this](const std::stop_token& stop) { Work(stop); });
     }
@@ -219,7 +233,10 @@ void RasterCache::Enqueue(Raster& raster, const std::shared_ptr<const Picture>& 
                                            : "";
     std::error_code error;
     const bool isKept = !kept.empty() && std::filesystem::exists(kept, error);
+    // Reading a kept raster takes a fraction of a millisecond, so it goes before everything.
+    raster.Foreseen = isForeseen && !isKept ? ++_lastForeseen : 0;
     const std::scoped_lock lock(_mutex);
+    std::deque<Job>& jobs = raster.Foreseen ? _foreseenJobs : _jobs;
     if (isKept) {
         auto job = std::make_shared<std::packaged_task<Bitmap()>>([picture, scale = raster.Scale, kept] {
             if (std::optional<Bitmap> read = ReadKept(kept, picture->PixelsAt(scale))) {
@@ -231,7 +248,7 @@ void RasterCache::Enqueue(Raster& raster, const std::shared_ptr<const Picture>& 
             return picture->Rasterize(scale);
         });
         raster.Pending = job->get_future();
-        _jobs.emplace_back([job] { (*job)(); });
+        _jobs.push_front({[job] { (*job)(); }});
     } else if (bands == 1) {
         auto job = std::make_shared<std::packaged_task<Bitmap()>>([picture, scale = raster.Scale, kept] {
             Bitmap made = picture->Rasterize(scale);
@@ -241,16 +258,33 @@ void RasterCache::Enqueue(Raster& raster, const std::shared_ptr<const Picture>& 
             return made;
         });
         raster.Pending = job->get_future();
-        _jobs.emplace_back([job] { (*job)(); });
+        jobs.push_back({[job] { (*job)(); }, raster.Foreseen});
     } else {
         const auto banded = std::make_shared<Banded>(picture, raster.Scale, bands);
         banded->KeepIn = kept;
         raster.Pending = banded->Done.get_future();
         for (int band = 0; band < bands; ++band) {
-            _jobs.emplace_back([banded, band, bands] { banded->Make(band, bands); });
+            jobs.push_back({[banded, band, bands] { banded->Make(band, bands); }, raster.Foreseen});
         }
     }
     _jobAdded.notify_all();
+}
+
+void RasterCache::Hurry(Raster& raster) {
+    if (!raster.Foreseen) {
+        return;
+    }
+    const std::scoped_lock lock(_mutex);
+    std::deque<Job> later;
+    for (Job& job : _foreseenJobs) {
+        (job.Foreseen == raster.Foreseen ? _jobs : later).push_back(std::move(job));
+    }
+    _foreseenJobs = std::move(later);
+    raster.Foreseen = 0;
+}
+
+bool RasterCache::IsAnyPending(const Rasters& rasters) {
+    return std::ranges::any_of(rasters, [](const Raster& raster) { return raster.Pending.valid(); });
 }
 
 void RasterCache::Collect(Raster& raster, bool wait) {
@@ -329,9 +363,10 @@ void RasterCache::Drop(Raster& raster) {
 
 void RasterCache::Work(const std::stop_token& stop) {
     std::unique_lock lock(_mutex);
-    while (_jobAdded.wait(lock, stop, [this] { return !_jobs.empty(); })) {
-        auto job = std::move(_jobs.front());
-        _jobs.pop_front();
+    while (_jobAdded.wait(lock, stop, [this] { return !_jobs.empty() || !_foreseenJobs.empty(); })) {
+        std::deque<Job>& jobs = _jobs.empty() ? _foreseenJobs : _jobs;
+        const std::function<void()> job = std::move(jobs.front().Run);
+        jobs.pop_front();
         lock.unlock();
         job();
         lock.lock();

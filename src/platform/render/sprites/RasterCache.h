@@ -18,7 +18,8 @@ namespace Platform {
 /// Keeps pictures rasterised at the sizes they are shown at. Big ones are made on worker threads, in bands. A picture
 /// is known by its file, not by the object that holds it, so that one whose assets a scene change let go of is found at
 /// once when the next scene loads it again. When the cache outgrows its budget it drops the rasters unused in the
-/// frame: first those of pictures that nobody else holds, then the others, those unused for longest first.
+/// frame: first those of pictures that nobody else holds, then the others, those unused for longest first. The workers
+/// make what a frame is waiting for before what is only foreseen.
 class RasterCache {
 public:
     using Clock = std::chrono::steady_clock;
@@ -31,8 +32,12 @@ public:
     void BeginFrame(bool patient);
     /// The picture at that scale; while that is being made, at another scale, or nothing.
     std::shared_ptr<const Bitmap> Find(const std::shared_ptr<const Picture>& picture, float scale);
-    /// Has a worker make what `Find` will be asked for.
+    /// Has a worker make what `Find` will be asked for, once nothing that is on show waits for one.
     void Prefetch(const std::shared_ptr<const Picture>& picture, float scale);
+
+    /// For a picture that a hurried frame draws out of sight: `Prefetch`. A patient frame, which waits for what it
+    /// shows, makes nothing ahead.
+    void Foresee(const std::shared_ptr<const Picture>& picture, float scale);
 
     /// Keeps the rasters that workers make of drawings in `folder` as well, within `budget` bytes, so that the next
     /// launch reads them rather than rasterising them again. Those used longest ago go first.
@@ -53,6 +58,12 @@ private:
         std::size_t Bytes = 0;
         std::future<Bitmap> Pending;
         std::uint64_t LastUsed = 0;
+        /// The number of its jobs while they wait behind those of pictures on show; 0 once it is wanted.
+        std::uint64_t Foreseen = 0;
+    };
+    struct Job {
+        std::function<void()> Run;
+        std::uint64_t Foreseen = 0;
     };
     using Rasters = std::vector<Raster>;
     struct Entry {
@@ -63,7 +74,10 @@ private:
 
     Rasters& RastersOf(const std::shared_ptr<const Picture>& picture);
     Raster& Suitable(Rasters& rasters, const Picture& picture, float scale);
-    void Enqueue(Raster& raster, const std::shared_ptr<const Picture>& picture);
+    void Enqueue(Raster& raster, const std::shared_ptr<const Picture>& picture, bool isForeseen);
+    void Hurry(Raster& raster);
+    /// One size of a picture is made at a time, or a zoom would keep the workers busy with every size that it passed.
+    static bool IsAnyPending(const Rasters& rasters);
     void Collect(Raster& raster, bool wait);
     void Keep(Raster& raster, Bitmap pixels);
     bool IsQuickEnough(const Picture& picture, float scale) const;
@@ -75,6 +89,7 @@ private:
     std::filesystem::path _diskFolder;
     std::size_t _bytes = 0;
     std::uint64_t _frame = 0;
+    std::uint64_t _lastForeseen = 0;
     bool _patient = true;
     Clock::duration _rasterisedInFrame{};
     /// By `Picture::Fingerprint`.
@@ -82,7 +97,8 @@ private:
 
     std::mutex _mutex;
     std::condition_variable_any _jobAdded;
-    std::deque<std::function<void()>> _jobs;
+    std::deque<Job> _jobs;
+    std::deque<Job> _foreseenJobs;
     std::vector<std::jthread> _workers;
 };
 

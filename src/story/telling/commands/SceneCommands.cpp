@@ -27,11 +27,15 @@ void SetupLocationCommand::Describe(TypeBuilder<SetupLocationCommand>& type) {
 }
 
 void SetupLocationCommand::Check(AssetCheck& check) const {
-    check.Assets().Load<Sprite>("Images/Backgrounds/Locations/" + _locationId.Get(GetFlowchart()));
+    check.Assets().Load<Sprite>(PicturePath());
+}
+
+std::string SetupLocationCommand::PicturePath() const {
+    return "Images/Backgrounds/Locations/" + _locationId.Get(GetFlowchart());
 }
 
 void SetupLocationCommand::OnEnter() {
-    ViewModel().SetupLocation(LocationId(_locationId.Get(GetFlowchart())));
+    ViewModel().SetupLocation(Location());
     Continue();
 }
 

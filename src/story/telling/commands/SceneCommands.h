@@ -12,6 +12,9 @@ public:
     std::string GetSummary() const override { return _locationId.GetDescription(); }
     std::vector<std::string> GetReferencedVariables() const override { return {_locationId.Key()}; }
     void Check(AssetCheck& check) const override;
+    LocationId Location() const { return LocationId(_locationId.Get(GetFlowchart())); }
+    /// The asset of the location's picture, which the stage shows covering the screen.
+    std::string PicturePath() const;
 
 private:
     void OnEnter() override;

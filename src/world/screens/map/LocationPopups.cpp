@@ -71,6 +71,7 @@ void InsideLocationPopupViewModel::AddStepsOf(const MissionData& mission, const 
             SimActionCardBindable& card = AddCard(action, progress);
             card.SetAsUniqueAction(mission.StoryType);
             card.OnButtonPressed = PlayCommand(card);
+            _simActionService->PrepareSimAction(action->ActionId);
         }
     }
 }
