@@ -1,5 +1,6 @@
 #include "world/actions/SimActionService.h"
 
+#include "platform/core/Log.h"
 #include "world/actions/GrindingActionsConfigParser.h"
 
 namespace Duskmere {
@@ -44,9 +45,8 @@ Task<> SimActionService::PlaySimAction(SimActionId actionId, std::optional<Locat
 }
 
 void SimActionService::PrepareSimAction(const SimActionId& actionId) {
-    if (const Handle<const SimActionData> action = GetActionData(actionId)) {
-        _logic->PrefetchOpening(action);
-    }
+    // Only a head start: a popup that offers an unknown action still opens.
+    LogFailures([&] { _logic->PrefetchOpening(GetActionData(actionId)); });
 }
 
 Task<> SimActionService::PlayHangoutSimAction(SimActionId actionId, std::optional<LocationId> locationId, CharacterId,

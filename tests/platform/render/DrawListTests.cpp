@@ -346,54 +346,70 @@ void AwaitRasters(RasterCache& cache, std::size_t bytes) {
 TEST(RasterCache, AHurriedFrameMakesAheadWhatItDrawsOutOfSight) {
     const auto sprite = Sprite::FromSvg(OverlappingSvg);
     // Eight times its size: big enough for the workers.
-    const Rect shown{0, 0, 480, 560};
+    const Rect big{0, 0, 480, 560};
+    const Rect small{0, 0, 60, 70};
     const struct {
         const char* Hidden;
-        Rect Area;
+        Rect Shown;
+        Vector2 Aside;
         Color Tint;
         bool IsPatient;
         bool IsMadeAhead;
-    } cases[] = {{"beside the screen", shown.Moved({-600, 0}), Color::White(), false, true},
-                 {"transparent", shown, Color::White().WithAlpha(0), false, true},
-                 {"in a frame that waits for everything", shown.Moved({-600, 0}), Color::White(), true, false}};
-    for (const auto& [hidden, area, tint, isPatient, isMadeAhead] : cases) {
+    } cases[] = {{"beside the screen", big, {-600, 0}, Color::White(), false, true},
+                 {"transparent", big, {}, Color::White().WithAlpha(0), false, true},
+                 {"in a frame that waits for everything", big, {-600, 0}, Color::White(), true, false},
+                 {"small enough to make as it shows", small, {-600, 0}, Color::White(), false, false}};
+    for (const auto& [hidden, shown, aside, tint, isPatient, isMadeAhead] : cases) {
         DrawingBench bench;
         bench.Rasters.BeginFrame(isPatient);
-        bench.List.AddSprite(*sprite, area, Paint(tint));
+        bench.List.AddSprite(*sprite, shown.Moved(aside), Paint(tint));
         EXPECT_TRUE(bench.Recorded.IsComplete) << hidden;
         AwaitRasters(bench.Rasters, isMadeAhead ? 1 : 0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(isMadeAhead ? 0 : 50));
+        // Time for what should not have been asked for to have been made.
+        std::this_thread::sleep_for(std::chrono::milliseconds(isMadeAhead ? 0 : 200));
         bench.Rasters.BeginFrame(false);
         EXPECT_EQ(bench.Rasters.Bytes(), isMadeAhead ? 480 * 560 * sizeof(Pixel) : 0) << hidden;
 
-        // Coming into view, it is there at once.
+        // Coming into view, a big one is there at once; a small one is made on the frame.
         Drawing next;
         DrawList(next, {100, 100}, bench.Rasters, bench.Glyphs).AddSprite(*sprite, shown);
-        EXPECT_EQ(next.IsComplete, isMadeAhead) << hidden;
+        EXPECT_EQ(next.IsComplete, isMadeAhead || shown == small) << hidden;
     }
 }
 
-TEST(RasterCache, WhatAFrameWaitsForIsMadeBeforeWhatIsForeseen) {
-    // Drawings that differ, so that each is made anew.
-    std::vector<std::shared_ptr<const Picture>> foreseen;
-    for (int index = 0; index < 24; ++index) {
-        foreseen.push_back(
-            Sprite::FromSvg(ReplaceAll(OverlappingSvg, R"(r="11")", fmt::format(R"(r="{}")", 5 + index)))->Source());
+TEST(RasterCache, WhatAFrameWaitsForIsMadeBeforeWhatIsOnlyForeseen) {
+    const struct {
+        const char* Wanted;
+        std::optional<float> ForeseenAt;
+    } cases[] = {{"a picture that nothing foresaw", std::nullopt},
+                 {"a foreseen picture that comes into view", 4},
+                 {"one foreseen at another size", 8}};
+    for (const auto& [wantedOne, foreseenAt] : cases) {
+        // Drawings that differ, so that each is made anew.
+        std::vector<std::shared_ptr<const Picture>> foreseen;
+        for (int index = 0; index < 24; ++index) {
+            foreseen.push_back(
+                Sprite::FromSvg(ReplaceAll(OverlappingSvg, R"(r="11")", fmt::format(R"(r="{}")", 5 + index)))
+                    ->Source());
+        }
+        const auto wanted = Sprite::FromSvg(TwoHalvesSvg)->Source();
+        RasterCache cache(std::size_t{1} << 30);
+        cache.BeginFrame(false);
+        for (const auto& picture : foreseen) {
+            cache.Foresee(picture, 8);
+        }
+        // Behind all the others.
+        if (foreseenAt) {
+            cache.Foresee(wanted, *foreseenAt);
+        }
+        std::shared_ptr<const Bitmap> found;
+        while (!(found = cache.Find(wanted, 4))) {
+            AwaitRasters(cache, cache.Bytes() + 1);
+        }
+        // The workers had left most of the foreseen for it.
+        const std::size_t foreseenBytes = 480 * 560 * sizeof(Pixel);
+        EXPECT_LT(cache.Bytes() - found->Bytes(), foreseen.size() * foreseenBytes / 2) << wantedOne;
     }
-    const auto wanted = Sprite::FromSvg(TwoHalvesSvg)->Source();
-    RasterCache cache(std::size_t{1} << 30);
-    cache.BeginFrame(false);
-    for (const auto& picture : foreseen) {
-        cache.Foresee(picture, 8);
-    }
-    ASSERT_EQ(cache.Find(wanted, 4), nullptr);
-    const std::size_t wantedBytes = 800 * 400 * sizeof(Pixel);
-    const std::size_t foreseenBytes = 480 * 560 * sizeof(Pixel);
-    while (!cache.Find(wanted, 4)) {
-        AwaitRasters(cache, cache.Bytes() + 1);
-    }
-    // The workers had left most of the foreseen for it.
-    EXPECT_LT(cache.Bytes() - wantedBytes, foreseen.size() * foreseenBytes / 2);
 }
 
 TEST(RasterCache, AHurriedFrameMakesDoWhileAWorkerRasterises) {

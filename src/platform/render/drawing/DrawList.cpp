@@ -130,11 +130,15 @@ void DrawList::Clip(const Rect& rect, float radius) {
 }
 
 bool DrawList::IsVisible(const Rect& rect) const {
-    if (_state.Tint.A < LeastOpacity || !(_state.PixelsPerUnit > LeastPixelsPerUnit) || rect.IsEmpty()) {
+    return _state.Tint.A >= LeastOpacity && IsPlaced(rect) && ScreenBounds(rect).Overlaps(_state.Clip.Bounds);
+}
+
+bool DrawList::IsPlaced(const Rect& rect) const {
+    if (!(_state.PixelsPerUnit > LeastPixelsPerUnit) || rect.IsEmpty()) {
         return false;
     }
     const Rect bounds = ScreenBounds(rect);
-    return std::isfinite(bounds.Width + bounds.Height) && bounds.Overlaps(_state.Clip.Bounds);
+    return std::isfinite(bounds.Width + bounds.Height);
 }
 
 void DrawList::AddBox(const Rect& rect, const Paint& paint, const BoxStyle& style) {
@@ -337,8 +341,7 @@ QuadShading DrawList::OutlinedShading(const Rect& rect, const CornerRadii& radii
 }
 
 void DrawList::Foresee(const Sprite& sprite, const Rect& rect, float pixelsPerSpritePixel) {
-    const Rect bounds = ScreenBounds(rect);
-    if (!rect.IsEmpty() && _state.PixelsPerUnit > LeastPixelsPerUnit && std::isfinite(bounds.Width + bounds.Height)) {
+    if (IsPlaced(rect)) {
         _rasters.Foresee(sprite.Source(), pixelsPerSpritePixel);
     }
 }

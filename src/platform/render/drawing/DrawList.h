@@ -60,6 +60,8 @@ public:
 
     float PixelsPerUnit() const { return _state.PixelsPerUnit; }
     bool IsVisible(const Rect& rect) const;
+    /// Of a size, and at a place, that could be drawn, whether it shows or not.
+    bool IsPlaced(const Rect& rect) const;
 
     /// A rectangle, plain or rounded, solid, outlined or soft.
     void AddBox(const Rect& rect, const Paint& paint, const BoxStyle& style = {});
@@ -81,8 +83,8 @@ private:
     Rect SnappedToPixels(const Rect& rect) const;
     QuadShading PlainShading() const;
     QuadShading OutlinedShading(const Rect& rect, const CornerRadii& radii) const;
-    /// A sprite that is out of sight or transparent is made ahead, so that it is ready when it comes into view: a
-    /// character waiting beside the stage, a picture about to fade in.
+    /// A sprite (not a nine-slice) that is out of sight or transparent is made ahead, so that it is ready when it comes
+    /// into view: a character waiting beside the stage, a picture about to fade in.
     void Foresee(const Sprite& sprite, const Rect& rect, float pixelsPerSpritePixel);
     std::shared_ptr<const Bitmap> RasterOf(const Sprite& sprite, float pixelsPerSpritePixel);
 

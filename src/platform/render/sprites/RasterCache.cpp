@@ -23,6 +23,9 @@ constexpr float ScalesPerDoubling = 4;
 /// A raster serves a little below its scale and well above it, so that a picture that pulses is made once.
 constexpr float MostEnlargement = 1.06F;
 constexpr float MostReduction = 1.7F;
+/// Pictures out of sight are made ahead only while the rasters take less than so many times the budget, since those of
+/// pictures that are drawn are kept: a long list clipped to a few items could otherwise fill the memory.
+constexpr std::size_t MostForeseenBudgets = 2;
 
 float RoundedScale(float scale) {
     return std::exp2(std::ceil(std::log2(scale) * ScalesPerDoubling - 0.1F) / ScalesPerDoubling);
@@ -80,16 +83,17 @@ void TrimFolder(const std::filesystem::path& folder, std::size_t budget) {
     }
 }
 
-/// A raster that workers make in bands; the last of them to finish hands over the whole.
+/// A raster that workers make in bands; the last of them to finish hands over the whole. Its pixels are taken when the
+/// first band starts, so that one waiting in the queue takes no memory.
 struct Banded {
     Banded(std::shared_ptr<const Picture> picture, float scale, int bands)
-        : Source(std::move(picture)), Scale(scale), Whole(Source->PixelsAt(scale).x, Source->PixelsAt(scale).y),
-          Left(bands) {}
+        : Source(std::move(picture)), Scale(scale), Pixels(Source->PixelsAt(scale)), Left(bands) {}
 
-    int FirstRowOf(int band, int bands) const { return Whole.Height * band / bands; }
+    int FirstRowOf(int band, int bands) const { return Pixels.y * band / bands; }
 
     void Make(int band, int bands) {
         try {
+            std::call_once(_allocated, [this] { Whole = Bitmap(Pixels.x, Pixels.y); });
             const int first = FirstRowOf(band, bands);
             const Bitmap rows = Source->RasterizeRows(Scale, first, FirstRowOf(band + 1, bands) - first);
             const int width = std::min(rows.Width, Whole.Width);
@@ -115,10 +119,14 @@ struct Banded {
     std::shared_ptr<const Picture> Source;
     std::filesystem::path KeepIn;
     float Scale;
+    glm::ivec2 Pixels;
     Bitmap Whole;
     std::atomic<int> Left;
     std::atomic<bool> HasFailed = false;
     std::promise<Bitmap> Done;
+
+private:
+    std::once_flag _allocated;
 };
 
 int BandsFor(const Picture& picture, float scale) {
@@ -157,7 +165,8 @@ std::shared_ptr<const Bitmap> RasterCache::Find(const std::shared_ptr<const Pict
             Enqueue(wanted, picture, false);
         }
     }
-    Hurry(wanted);
+    // Another size that was foreseen may be what keeps this one from being made.
+    std::ranges::for_each(rasters, [this](Raster& raster) { Hurry(raster); });
     Collect(wanted, _patient);
     if (wanted.Pixels) {
         return wanted.Pixels;
@@ -181,15 +190,17 @@ void RasterCache::Prefetch(const std::shared_ptr<const Picture>& picture, float 
 }
 
 void RasterCache::Foresee(const std::shared_ptr<const Picture>& picture, float scale) {
-    if (_patient) {
+    if (_patient || IsSmall(*picture, scale)) {
         return;
     }
     Rasters& rasters = RastersOf(picture);
-    if (!IsAnyPending(rasters)) {
-        Raster& raster = Suitable(rasters, *picture, scale);
-        if (!raster.Pixels) {
-            Enqueue(raster, picture, true);
-        }
+    if (IsAnyPending(rasters)) {
+        return;
+    }
+    // Kept while it is drawn, so that it is not made again every frame.
+    Raster& raster = Suitable(rasters, *picture, scale);
+    if (!raster.Pixels && _bytes <= MostForeseenBudgets * _budget) {
+        Enqueue(raster, picture, true);
     }
 }
 
@@ -233,10 +244,9 @@ void RasterCache::Enqueue(Raster& raster, const std::shared_ptr<const Picture>& 
                                            : "";
     std::error_code error;
     const bool isKept = !kept.empty() && std::filesystem::exists(kept, error);
-    // Reading a kept raster takes a fraction of a millisecond, so it goes before everything.
-    raster.Foreseen = isForeseen && !isKept ? ++_lastForeseen : 0;
+    raster.Ticket = isForeseen ? ++_lastTicket : 0;
     const std::scoped_lock lock(_mutex);
-    std::deque<Job>& jobs = raster.Foreseen ? _foreseenJobs : _jobs;
+    std::deque<Job>& jobs = raster.Ticket ? _foreseenJobs : _jobs;
     if (isKept) {
         auto job = std::make_shared<std::packaged_task<Bitmap()>>([picture, scale = raster.Scale, kept] {
             if (std::optional<Bitmap> read = ReadKept(kept, picture->PixelsAt(scale))) {
@@ -248,7 +258,8 @@ void RasterCache::Enqueue(Raster& raster, const std::shared_ptr<const Picture>& 
             return picture->Rasterize(scale);
         });
         raster.Pending = job->get_future();
-        _jobs.push_front({[job] { (*job)(); }});
+        // Reading a kept raster takes a fraction of a millisecond, so it goes before the rest of its queue.
+        jobs.push_front({[job] { (*job)(); }, raster.Ticket});
     } else if (bands == 1) {
         auto job = std::make_shared<std::packaged_task<Bitmap()>>([picture, scale = raster.Scale, kept] {
             Bitmap made = picture->Rasterize(scale);
@@ -258,29 +269,29 @@ void RasterCache::Enqueue(Raster& raster, const std::shared_ptr<const Picture>& 
             return made;
         });
         raster.Pending = job->get_future();
-        jobs.push_back({[job] { (*job)(); }, raster.Foreseen});
+        jobs.push_back({[job] { (*job)(); }, raster.Ticket});
     } else {
         const auto banded = std::make_shared<Banded>(picture, raster.Scale, bands);
         banded->KeepIn = kept;
         raster.Pending = banded->Done.get_future();
         for (int band = 0; band < bands; ++band) {
-            jobs.push_back({[banded, band, bands] { banded->Make(band, bands); }, raster.Foreseen});
+            jobs.push_back({[banded, band, bands] { banded->Make(band, bands); }, raster.Ticket});
         }
     }
     _jobAdded.notify_all();
 }
 
 void RasterCache::Hurry(Raster& raster) {
-    if (!raster.Foreseen) {
+    if (!raster.Ticket) {
         return;
     }
     const std::scoped_lock lock(_mutex);
     std::deque<Job> later;
     for (Job& job : _foreseenJobs) {
-        (job.Foreseen == raster.Foreseen ? _jobs : later).push_back(std::move(job));
+        (job.Ticket == raster.Ticket ? _jobs : later).push_back(std::move(job));
     }
     _foreseenJobs = std::move(later);
-    raster.Foreseen = 0;
+    raster.Ticket = 0;
 }
 
 bool RasterCache::IsAnyPending(const Rasters& rasters) {
@@ -323,8 +334,12 @@ void RasterCache::DropPixelsHeldElsewhere(const std::function<bool(const std::sh
 }
 
 bool RasterCache::IsQuickEnough(const Picture& picture, float scale) const {
+    return IsSmall(picture, scale) && _rasterisedInFrame < TimePerFrame;
+}
+
+bool RasterCache::IsSmall(const Picture& picture, float scale) {
     const float pixels = picture.Size().x * picture.Size().y * scale * scale;
-    return pixels <= MostPixelsOnFrame && picture.FileSize() <= MostBytesOnFrame && _rasterisedInFrame < TimePerFrame;
+    return pixels <= MostPixelsOnFrame && picture.FileSize() <= MostBytesOnFrame;
 }
 
 void RasterCache::Trim() {

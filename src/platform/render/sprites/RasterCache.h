@@ -35,8 +35,9 @@ public:
     /// Has a worker make what `Find` will be asked for, once nothing that is on show waits for one.
     void Prefetch(const std::shared_ptr<const Picture>& picture, float scale);
 
-    /// For a picture that a hurried frame draws out of sight: `Prefetch`. A patient frame, which waits for what it
-    /// shows, makes nothing ahead.
+    /// For a picture that a hurried frame draws out of sight: has a worker make it ahead, and keeps it while it is
+    /// drawn. Nothing is made for a patient frame, which waits for what it shows, for a picture small enough to make
+    /// on the frame, while another size of it is being made, or while the rasters take twice the budget.
     void Foresee(const std::shared_ptr<const Picture>& picture, float scale);
 
     /// Keeps the rasters that workers make of drawings in `folder` as well, within `budget` bytes, so that the next
@@ -58,12 +59,13 @@ private:
         std::size_t Bytes = 0;
         std::future<Bitmap> Pending;
         std::uint64_t LastUsed = 0;
-        /// The number of its jobs while they wait behind those of pictures on show; 0 once it is wanted.
-        std::uint64_t Foreseen = 0;
+        /// While it is only foreseen, the ticket of its jobs in the queue behind those of pictures on show; 0 once a
+        /// frame asks for it.
+        std::uint64_t Ticket = 0;
     };
     struct Job {
         std::function<void()> Run;
-        std::uint64_t Foreseen = 0;
+        std::uint64_t Ticket = 0;
     };
     using Rasters = std::vector<Raster>;
     struct Entry {
@@ -80,6 +82,8 @@ private:
     static bool IsAnyPending(const Rasters& rasters);
     void Collect(Raster& raster, bool wait);
     void Keep(Raster& raster, Bitmap pixels);
+    /// Small enough, and plain enough, to be made on the frame that shows it.
+    static bool IsSmall(const Picture& picture, float scale);
     bool IsQuickEnough(const Picture& picture, float scale) const;
     void Trim();
     void Drop(Raster& raster);
@@ -89,7 +93,7 @@ private:
     std::filesystem::path _diskFolder;
     std::size_t _bytes = 0;
     std::uint64_t _frame = 0;
-    std::uint64_t _lastForeseen = 0;
+    std::uint64_t _lastTicket = 0;
     bool _patient = true;
     Clock::duration _rasterisedInFrame{};
     /// By `Picture::Fingerprint`.
