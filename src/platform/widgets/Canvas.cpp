@@ -2,6 +2,7 @@
 
 #include "platform/input/Handlers.h"
 #include "platform/reflection/TypeBuilder.h"
+#include "platform/render/Rehearsal.h"
 #include "platform/render/cameras/Camera.h"
 #include "platform/render/display/Screen.h"
 #include "platform/render/drawing/DrawList.h"
@@ -69,7 +70,12 @@ CameraView ScaledAbout(CameraView view, Vector3 center, float scale) {
     return view;
 }
 
-void DrawNode(DrawList& list, const Node& node, const CameraView& view) {
+void DrawNode(DrawList& shown, const Node& node, const CameraView& view) {
+    DrawList* drawnTo = shown.For(node);
+    if (!drawnTo) {
+        return;
+    }
+    DrawList& list = *drawnTo;
     const RectTransform* rect = RectTransform::ActiveOn(node);
     if (!rect) {
         DrawModel(list, node, view);
@@ -95,7 +101,7 @@ bool FiltersAllow(const Node& node, Vector2 screenPoint) {
 
 Node* HitNode(Node& node, const CameraView& view, Vector2 screenPoint) {
     const RectTransform* rect = RectTransform::ActiveOn(node);
-    if (!rect || !std::ranges::all_of(rect->Widgets(), &Widget::AllowsTouches)) {
+    if (!rect || Rehearsal::IsOffStage(node) || !std::ranges::all_of(rect->Widgets(), &Widget::AllowsTouches)) {
         return nullptr;
     }
     const std::optional<Vector2> point = view.ToLocal(node.LocalToWorld(), screenPoint);

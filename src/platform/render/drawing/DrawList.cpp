@@ -1,5 +1,6 @@
 #include "platform/render/drawing/DrawList.h"
 
+#include "platform/render/Rehearsal.h"
 #include "platform/render/drawing/Material.h"
 #include "platform/render/sprites/RasterCache.h"
 #include "platform/render/sprites/Sprite.h"
@@ -129,6 +130,24 @@ void DrawList::Clip(const Rect& rect, float radius) {
     }
 }
 
+void DrawList::KeepRehearsedOut(DrawList* rehearsal) {
+    _keepsRehearsedOut = true;
+    _rehearsalList = rehearsal;
+    if (rehearsal) {
+        rehearsal->_isRehearsal = true;
+    }
+}
+
+DrawList* DrawList::For(const Node& node) {
+    if (!_keepsRehearsedOut || !Rehearsal::IsOffStage(node)) {
+        return this;
+    }
+    if (_rehearsalList) {
+        _rehearsalList->_state = _state;
+    }
+    return _rehearsalList;
+}
+
 bool DrawList::IsVisible(const Rect& rect) const {
     return _state.Tint.A >= LeastOpacity && IsPlaced(rect) && ScreenBounds(rect).Overlaps(_state.Clip.Bounds);
 }
@@ -142,7 +161,7 @@ bool DrawList::IsPlaced(const Rect& rect) const {
 }
 
 void DrawList::AddBox(const Rect& rect, const Paint& paint, const BoxStyle& style) {
-    if (paint.Tint.A < LeastOpacity || rect.IsEmpty() || !IsVisible(rect.Grown(style.Softness / 2))) {
+    if (_isRehearsal || paint.Tint.A < LeastOpacity || rect.IsEmpty() || !IsVisible(rect.Grown(style.Softness / 2))) {
         return;
     }
     const float scale = _state.PixelsPerUnit;
@@ -185,7 +204,7 @@ void DrawList::AddOutline(const Patch& patch, const Rect& area) {
 }
 
 void DrawList::AddBoxWithHoles(const Rect& rect, Color color, std::span<const Rect> holes, float radius) {
-    if (!IsVisible(rect)) {
+    if (_isRehearsal || !IsVisible(rect)) {
         return;
     }
     const Paint paint(color);
@@ -207,6 +226,12 @@ void DrawList::AddBoxWithHoles(const Rect& rect, Color color, std::span<const Re
 void DrawList::AddSprite(const Sprite& sprite, const Rect& rect, const Paint& paint, const SpriteStyle& style) {
     const Vector2 stretch = rect.Size() / sprite.Size();
     const float enlargement = std::max(stretch.x, stretch.y);
+    if (_isRehearsal) {
+        if (IsPlaced(rect)) {
+            RasterOf(sprite, enlargement * _state.PixelsPerUnit);
+        }
+        return;
+    }
     if (paint.Tint.A < LeastOpacity || !IsVisible(rect)) {
         Foresee(sprite, rect, enlargement * _state.PixelsPerUnit);
         return;
@@ -232,6 +257,12 @@ void DrawList::AddNineSlice(const Sprite& sprite, const Rect& rect, const Paint&
     const Insets& border = sprite.Border();
     if (border == Insets{}) {
         AddSprite(sprite, rect, paint);
+        return;
+    }
+    if (_isRehearsal) {
+        if (IsPlaced(rect)) {
+            RasterOf(sprite, borderScale * _state.PixelsPerUnit);
+        }
         return;
     }
     if (paint.Tint.A < LeastOpacity || !IsVisible(rect)) {
@@ -260,7 +291,8 @@ void DrawList::AddNineSlice(const Sprite& sprite, const Rect& rect, const Paint&
 }
 
 void DrawList::AddText(const TextLayout& text, Vector2 topLeft, const TextPaint& paint) {
-    if (paint.Tint.A < LeastOpacity || !IsVisible(text.Bounds().Moved(topLeft).Grown(text.FontSize() / 4))) {
+    if (!_isRehearsal &&
+        (paint.Tint.A < LeastOpacity || !IsVisible(text.Bounds().Moved(topLeft).Grown(text.FontSize() / 4)))) {
         return;
     }
     if (paint.ShadowColor.A > 0) {
@@ -444,7 +476,7 @@ void DrawList::AddGlyphs(const TextLayout& text, Vector2 topLeft, const TextPain
 void DrawList::AddGlyph(const PlacedGlyph& glyph, Vector2 pen, Pixel tint, const QuadShading& shading) {
     const float pixelSize = glyph.Size * _state.PixelsPerUnit;
     const Vector2 origin = ToScreen(pen);
-    if (tint.A == 0 || !_state.Clip.Bounds.Grown(2 * pixelSize).Contains(origin)) {
+    if (!_isRehearsal && (tint.A == 0 || !_state.Clip.Bounds.Grown(2 * pixelSize).Contains(origin))) {
         return;
     }
     const bool isUndistorted = _state.IsUpright && std::abs(_state.Transform[0].x / _state.Transform[1].y - 1) < 0.01F;
@@ -453,7 +485,7 @@ void DrawList::AddGlyph(const PlacedGlyph& glyph, Vector2 pen, Pixel tint, const
     const auto [image, isLate] =
         _glyphs.Find(*glyph.Face, glyph.CodePoint, pixelSize, isOnPixels ? origin.x - wholePixel.x : 0);
     _drawing.IsComplete = _drawing.IsComplete && !isLate;
-    if (!image || !image->Page) {
+    if (_isRehearsal || !image || !image->Page) {
         return;
     }
     // A glyph at another size, while the right one waits for a later frame, is scaled.
