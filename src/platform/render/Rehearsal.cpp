@@ -21,8 +21,8 @@ bool Rehearsal::IsUnderRehearsal(const Node& node) {
 }
 
 void Rehearsal::Advance(bool isReady) {
-    // What a new scene sets up in its first frame is drawn in its second.
-    if ((isReady && _frames > 0) || ++_frames >= MostFrames) {
+    ++_frames;
+    if ((isReady && _frames >= _leastFrames) || _frames >= MostFrames) {
         _isOver = true;
         Destroy();
     }
@@ -40,7 +40,7 @@ void Rehearsal::OnDisable() {
     }
 }
 
-Task<> Rehearse(Handle<Renderer> renderer, std::vector<Handle<Node>> nodes) {
+Task<> Rehearse(Handle<Renderer> renderer, std::vector<Handle<Node>> nodes, int leastFrames) {
     if (!renderer || !renderer->IsShowing()) {
         co_return;
     }
@@ -57,7 +57,7 @@ Task<> Rehearse(Handle<Renderer> renderer, std::vector<Handle<Node>> nodes) {
         if (under) {
             under->Restart();
         }
-        rehearsals.emplace_back(under ? under : &node->AddComponent<Rehearsal>(renderer));
+        rehearsals.emplace_back(under ? under : &node->AddComponent<Rehearsal>(renderer, leastFrames));
     }
     const auto isOn = [](const Handle<Rehearsal>& rehearsal) { return rehearsal && !rehearsal->IsOver(); };
     while (std::ranges::any_of(rehearsals, isOn)) {

@@ -246,7 +246,7 @@ Task<> SceneLoader::RehearseNewScene(Handle<Scene> scene, std::vector<Handle<Nod
             rehearsed.push_back(node);
         }
     }
-    co_await Rehearse(_scenes->ProjectContainer().TryResolve<Renderer>(), std::move(rehearsed));
+    co_await Rehearse(_scenes->ProjectContainer().TryResolve<Renderer>(), std::move(rehearsed), /*leastFrames=*/2);
 }
 
 void SceneLoader::StopLendingTheOldScenesInstantiator() {

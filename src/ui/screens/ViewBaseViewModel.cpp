@@ -1,6 +1,9 @@
 #include "ui/screens/ViewBaseViewModel.h"
 
+#include "platform/container/Container.h"
 #include "platform/reflection/TypeBuilder.h"
+#include "platform/render/Rehearsal.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/Node.h"
 #include "ui/screens/ViewModelBase.h"
 
@@ -18,10 +21,19 @@ void ViewBaseViewModel::Enter(ScreenEnterAnimationType type, OnEnterAnimationFin
     GetNode().SetActive(true);
     _screenEnterAnimType = type;
     _onEnterAnimationFinishedCallback = callback;
-    if (type != ScreenEnterAnimationType::None) {
+    RunUntilDestroyed(EnterOnceRehearsed(std::move(callback)));
+}
+
+Task<> ViewBaseViewModel::EnterOnceRehearsed(OnEnterAnimationFinishedDelegate callback) {
+    co_await Rehearse(GetNode().GetContainer().TryResolve<Renderer>(), {&GetNode()});
+    _isRehearsed = true;
+    if (_screenEnterAnimType != ScreenEnterAnimationType::None) {
         PlayEnterAnimation();
     } else if (callback) {
         callback();
+    }
+    if (std::exchange(_hasStartedUnseen, false) && !_isLeaving) {
+        PlayEnterAnimation();
     }
 }
 
@@ -55,14 +67,16 @@ void ViewBaseViewModel::HandleExitAnimationFinished() {
 
 void ViewBaseViewModel::OnEnable() {
     // An entrance that was cut short by another screen starts over, or its blocker would stay up.
-    if (IsStarted() && !_hasEntered) {
+    if (IsStarted() && !_hasEntered && _isRehearsed) {
         PlayEnterAnimation();
     }
 }
 
 void ViewBaseViewModel::OnStart() {
     ActivateForegroundBlocker = true;
-    if (!_isLeaving) {
+    if (!_isRehearsed) {
+        _hasStartedUnseen = true;
+    } else if (!_isLeaving) {
         PlayEnterAnimation();
     }
 }
