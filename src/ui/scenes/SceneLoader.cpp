@@ -130,8 +130,7 @@ Task<> SceneLoader::ChangeScene(SceneReference newScene, std::int64_t minimumWai
     StopLendingTheOldScenesInstantiator();
     const Handle<Scene> loaded = co_await LoadLast(newScene);
     _transientScene.push_back(newScene);
-    const std::exception_ptr failure = SetUp(*loaded, setUp);
-    co_await RehearseNewScene(loaded, overlaidBefore);
+    const std::exception_ptr failure = co_await SetUpOffStage(loaded, overlaidBefore, setUp);
     co_await WaitOutMinimum(stopwatch, minimumWaitTimeInMilis);
     co_await _scenes->UnloadSceneAsync(oldScene.SceneName);
     ReleaseUnusedAssets();
@@ -153,8 +152,7 @@ Task<> SceneLoader::PushScene(SceneReference newScene, std::int64_t minimumWaitT
     const Handle<Scene> loaded = co_await LoadLast(newScene);
     // On top before it is set up, since a battle can end at once.
     _transientScene.push_back(newScene);
-    const std::exception_ptr failure = SetUp(*loaded, setUp);
-    co_await RehearseNewScene(loaded, overlaidBefore);
+    const std::exception_ptr failure = co_await SetUpOffStage(loaded, overlaidBefore, setUp);
     co_await WaitOutMinimum(stopwatch, minimumWaitTimeInMilis);
     if (TopScene().SceneName == newScene.SceneName) {
         SetSceneActive(beneath, false);
@@ -234,19 +232,36 @@ std::exception_ptr SceneLoader::SetUp(Scene& scene, const std::function<void(Sce
     }
 }
 
-Task<> SceneLoader::RehearseNewScene(Handle<Scene> scene, std::vector<Handle<Node>> overlaidBefore) {
-    if (!scene) {
-        co_return;
+Task<std::exception_ptr> SceneLoader::SetUpOffStage(Handle<Scene> scene, std::vector<Handle<Node>> overlaidBefore,
+                                                    std::function<void(Scene&)> setUp) {
+    const Handle<Renderer> renderer = _scenes->ProjectContainer().TryResolve<Renderer>();
+    // The story's first commands run after the frame it is set up in, and show in the next.
+    const Task<> rehearsal = Rehearse(renderer, NodesOf(*scene), setUp ? 3 : 2);
+    std::exception_ptr failure;
+    if (setUp) {
+        // Starting the scene and setting it up would take too long for one frame.
+        co_await NextFrame();
+        failure = SetUp(*scene, setUp);
     }
-    // The views were all closed as the change began, so those there now are the new scene's.
-    std::vector<Handle<Node>> rehearsed(scene->Roots().begin(), scene->Roots().end());
-    rehearsed.push_back(UILayer("ViewsLayer"));
+    std::vector<Handle<Node>> overlaid;
     for (const Handle<Node>& node : OverlaidNodes()) {
         if (std::ranges::find(overlaidBefore, node) == overlaidBefore.end()) {
-            rehearsed.push_back(node);
+            overlaid.push_back(node);
         }
     }
-    co_await Rehearse(_scenes->ProjectContainer().TryResolve<Renderer>(), std::move(rehearsed), /*leastFrames=*/2);
+    co_await Rehearse(renderer, std::move(overlaid));
+    co_await rehearsal;
+    co_return failure;
+}
+
+std::vector<Handle<Node>> SceneLoader::NodesOf(const Scene& scene) const {
+    // The views were all closed, and the bars hidden, as the change began: those there now are the new scene's.
+    std::vector<Handle<Node>> nodes(scene.Roots().begin(), scene.Roots().end());
+    nodes.push_back(UILayer("ViewsLayer"));
+    if (_barsViewModel) {
+        nodes.emplace_back(&_barsViewModel->GetNode());
+    }
+    return nodes;
 }
 
 void SceneLoader::StopLendingTheOldScenesInstantiator() {

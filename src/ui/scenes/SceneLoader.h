@@ -49,8 +49,12 @@ private:
                      std::function<void(Scene&)> setUp = {});
     /// Keeps what a scene that has just loaded shows off the screen until its pictures and glyphs are made, while the
     /// scene before it stays on show, live.
-    /// With it, the environments and popups that it set up, which were not there before.
-    Task<> RehearseNewScene(Handle<Scene> scene, std::vector<Handle<Node>> overlaidBefore);
+    /// Keeps the new scene off the screen while it is set up and until it can show whole, with the environments and
+    /// popups that setting it up made, and answers what went wrong in setting it up.
+    Task<std::exception_ptr> SetUpOffStage(Handle<Scene> scene, std::vector<Handle<Node>> overlaidBefore,
+                                           std::function<void(Scene&)> setUp);
+    /// What a scene that has just loaded shows.
+    std::vector<Handle<Node>> NodesOf(const Scene& scene) const;
     Task<Handle<Scene>> LoadLast(SceneReference scene);
     /// What went wrong, for the caller once the change has ended.
     static std::exception_ptr SetUp(Scene& scene, const std::function<void(Scene&)>& setUp);

@@ -149,7 +149,11 @@ DrawList* DrawList::For(const Node& node) {
 }
 
 bool DrawList::IsVisible(const Rect& rect) const {
-    return _state.Tint.A >= LeastOpacity && IsPlaced(rect) && ScreenBounds(rect).Overlaps(_state.Clip.Bounds);
+    return _state.Tint.A >= LeastOpacity && IsInClip(rect);
+}
+
+bool DrawList::IsInClip(const Rect& rect) const {
+    return IsPlaced(rect) && ScreenBounds(rect).Overlaps(_state.Clip.Bounds);
 }
 
 bool DrawList::IsPlaced(const Rect& rect) const {
@@ -226,13 +230,11 @@ void DrawList::AddBoxWithHoles(const Rect& rect, Color color, std::span<const Re
 void DrawList::AddSprite(const Sprite& sprite, const Rect& rect, const Paint& paint, const SpriteStyle& style) {
     const Vector2 stretch = rect.Size() / sprite.Size();
     const float enlargement = std::max(stretch.x, stretch.y);
-    if (_isRehearsal) {
-        if (IsPlaced(rect)) {
-            RasterOf(sprite, enlargement * _state.PixelsPerUnit);
-        }
+    if (_isRehearsal && IsInClip(rect)) {
+        RasterOf(sprite, enlargement * _state.PixelsPerUnit);
         return;
     }
-    if (paint.Tint.A < LeastOpacity || !IsVisible(rect)) {
+    if (_isRehearsal || paint.Tint.A < LeastOpacity || !IsVisible(rect)) {
         Foresee(sprite, rect, enlargement * _state.PixelsPerUnit);
         return;
     }
@@ -260,7 +262,7 @@ void DrawList::AddNineSlice(const Sprite& sprite, const Rect& rect, const Paint&
         return;
     }
     if (_isRehearsal) {
-        if (IsPlaced(rect)) {
+        if (IsInClip(rect)) {
             RasterOf(sprite, borderScale * _state.PixelsPerUnit);
         }
         return;
@@ -291,8 +293,8 @@ void DrawList::AddNineSlice(const Sprite& sprite, const Rect& rect, const Paint&
 }
 
 void DrawList::AddText(const TextLayout& text, Vector2 topLeft, const TextPaint& paint) {
-    if (!_isRehearsal &&
-        (paint.Tint.A < LeastOpacity || !IsVisible(text.Bounds().Moved(topLeft).Grown(text.FontSize() / 4)))) {
+    const Rect bounds = text.Bounds().Moved(topLeft).Grown(text.FontSize() / 4);
+    if (_isRehearsal ? !IsInClip(bounds) : paint.Tint.A < LeastOpacity || !IsVisible(bounds)) {
         return;
     }
     if (paint.ShadowColor.A > 0) {
@@ -476,7 +478,7 @@ void DrawList::AddGlyphs(const TextLayout& text, Vector2 topLeft, const TextPain
 void DrawList::AddGlyph(const PlacedGlyph& glyph, Vector2 pen, Pixel tint, const QuadShading& shading) {
     const float pixelSize = glyph.Size * _state.PixelsPerUnit;
     const Vector2 origin = ToScreen(pen);
-    if (!_isRehearsal && (tint.A == 0 || !_state.Clip.Bounds.Grown(2 * pixelSize).Contains(origin))) {
+    if ((tint.A == 0 && !_isRehearsal) || !_state.Clip.Bounds.Grown(2 * pixelSize).Contains(origin)) {
         return;
     }
     const bool isUndistorted = _state.IsUpright && std::abs(_state.Transform[0].x / _state.Transform[1].y - 1) < 0.01F;

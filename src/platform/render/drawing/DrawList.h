@@ -49,8 +49,8 @@ public:
     glm::ivec2 ScreenSize() const { return _drawing.Size; }
 
     /// Leaves out what is being rehearsed, and sends it to `rehearsal` if there is one: that list draws nothing but
-    /// asks for every picture and glyph that it would show, whether in sight or not, and is complete once none is
-    /// missing.
+    /// asks for every picture and glyph that it would show, however transparent, and is complete once none is missing.
+    /// What lies out of sight, beside the screen or clipped, is made ahead as in any list.
     void KeepRehearsedOut(DrawList* rehearsal);
     /// Where to draw the node: this list; the rehearsal, in this list's state, when the node is being rehearsed; or
     /// nowhere, when it is but nothing rehearses it.
@@ -72,6 +72,8 @@ public:
     bool IsVisible(const Rect& rect) const;
     /// Of a size, and at a place, that could be drawn, whether it shows or not.
     bool IsPlaced(const Rect& rect) const;
+    /// Placed where the clip lets it show, however transparent.
+    bool IsInClip(const Rect& rect) const;
 
     /// A rectangle, plain or rounded, solid, outlined or soft.
     void AddBox(const Rect& rect, const Paint& paint, const BoxStyle& style = {});
