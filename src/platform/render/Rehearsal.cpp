@@ -29,7 +29,9 @@ void Rehearsal::Advance(bool isReady) {
 }
 
 void Rehearsal::OnEnable() {
-    _renderer->Add(*this);
+    if (!_isOver) {
+        _renderer->Add(*this);
+    }
 }
 
 void Rehearsal::OnDisable() {
@@ -55,7 +57,7 @@ Task<> Rehearse(Handle<Renderer> renderer, std::vector<Handle<Node>> nodes, int 
             under = nullptr;
         }
         if (under) {
-            under->Restart();
+            under->Extend(leastFrames);
         }
         rehearsals.emplace_back(under ? under : &node->AddComponent<Rehearsal>(renderer, leastFrames));
     }

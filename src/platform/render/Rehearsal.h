@@ -3,6 +3,8 @@
 #include "platform/scene/Component.h"
 #include "platform/tasks/Task.h"
 
+#include <algorithm>
+
 namespace Platform {
 
 class Renderer;
@@ -23,8 +25,8 @@ public:
     static bool IsUnderRehearsal(const Node& node);
 
     bool IsOver() const { return _isOver; }
-    /// For more nodes set up since it began: it counts its frames anew.
-    void Restart() { _frames = 0; }
+    /// For more nodes set up since it began: it lasts so many frames more, and still no longer than `MostFrames`.
+    void Extend(int leastFrames) { _leastFrames = std::max(_leastFrames, _frames + leastFrames); }
     /// After each frame drawn: `isReady` when nothing that the rehearsed nodes show was missing.
     void Advance(bool isReady);
 

@@ -101,13 +101,17 @@ bool FiltersAllow(const Node& node, Vector2 screenPoint) {
 
 Node* HitNode(Node& node, const CameraView& view, Vector2 screenPoint) {
     const RectTransform* rect = RectTransform::ActiveOn(node);
-    if (!rect || Rehearsal::IsOffStage(node) || !std::ranges::all_of(rect->Widgets(), &Widget::AllowsTouches)) {
+    if (!rect || !std::ranges::all_of(rect->Widgets(), &Widget::AllowsTouches)) {
         return nullptr;
     }
     const std::optional<Vector2> point = view.ToLocal(node.LocalToWorld(), screenPoint);
     const bool isInside = point && rect->LaidOutRect().Contains(*point);
     if (!point || (!isInside && rect->ClipRadius())) {
         return nullptr;
+    }
+    // A screen that does not show yet stands in the way of the touches over it (see `HitTest`).
+    if (Rehearsal::IsOffStage(node)) {
+        return isInside ? &node : nullptr;
     }
     Node* hit = nullptr;
     for (int index = node.ChildCount() - 1; index >= 0 && !hit; --index) {

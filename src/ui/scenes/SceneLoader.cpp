@@ -79,13 +79,13 @@ Task<> SceneLoader::PopScene(int minimumWaitTimeInMilis) {
 
 Task<> SceneLoader::LoadBattleScene(BattleId battleId, int minimumWaitTimeInMilis) {
     DisableUIObjects();
-    co_await Abandonable(ChangeScene(_battleScene, minimumWaitTimeInMilis));
-    const std::vector<BattleCharacterDefinition> team{{CharacterConstants::MAIN_CHARACTER_ID, 0},
-                                                      {CharacterId("Quenna"), 0}};
-    const auto battleEnded = [self = Handle(this)](const BattleResult&) {
-        self->LoadGameScene(0, /*enableUI=*/true).Forget();
+    const auto setUp = [self = Handle(this), battleId](Scene& battle) {
+        const std::vector<BattleCharacterDefinition> team{{CharacterConstants::MAIN_CHARACTER_ID, 0},
+                                                          {CharacterId("Quenna"), 0}};
+        const auto battleEnded = [self](const BattleResult&) { self->LoadGameScene(0, /*enableUI=*/true).Forget(); };
+        battle.FindComponent<IBattleStarter>()->Initialize(battleId, std::nullopt, team, battleEnded);
     };
-    _scenes->FindComponent<IBattleStarter>()->Initialize(battleId, std::nullopt, team, battleEnded);
+    co_await Abandonable(ChangeScene(_battleScene, minimumWaitTimeInMilis, setUp));
 }
 
 void SceneLoader::UnloadAllScenes() {
@@ -241,6 +241,9 @@ Task<std::exception_ptr> SceneLoader::SetUpOffStage(Handle<Scene> scene, std::ve
     if (setUp) {
         // Starting the scene and setting it up would take too long for one frame.
         co_await NextFrame();
+        if (!scene) {
+            co_return nullptr;
+        }
         failure = SetUp(*scene, setUp);
     }
     std::vector<Handle<Node>> overlaid;

@@ -21,15 +21,19 @@ void ViewBaseViewModel::Enter(ScreenEnterAnimationType type, OnEnterAnimationFin
     GetNode().SetActive(true);
     _screenEnterAnimType = type;
     _onEnterAnimationFinishedCallback = callback;
-    RunUntilDestroyed(EnterOnceRehearsed(std::move(callback)));
+    RunUntilDestroyed(EnterOnceRehearsed());
 }
 
-Task<> ViewBaseViewModel::EnterOnceRehearsed(OnEnterAnimationFinishedDelegate callback) {
+Task<> ViewBaseViewModel::EnterOnceRehearsed() {
     co_await Rehearse(GetNode().GetContainer().TryResolve<Renderer>(), {&GetNode()});
     _isRehearsed = true;
+    // A screen that was closed meanwhile only leaves.
+    if (_isLeaving) {
+        co_return;
+    }
     if (_screenEnterAnimType != ScreenEnterAnimationType::None) {
         PlayEnterAnimation();
-    } else if (callback) {
+    } else if (const auto callback = _onEnterAnimationFinishedCallback) {
         callback();
     }
     if (std::exchange(_hasStartedUnseen, false) && !_isLeaving) {

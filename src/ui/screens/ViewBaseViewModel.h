@@ -38,7 +38,7 @@ private:
     void OnEnable() override;
     void OnStart() override;
 
-    Task<> EnterOnceRehearsed(OnEnterAnimationFinishedDelegate callback);
+    Task<> EnterOnceRehearsed();
     void PlayEnterAnimation();
     void DoFadeIn();
     void DoBounceIn() { BounceInTrigger->SetTrigger(); }

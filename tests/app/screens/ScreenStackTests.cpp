@@ -57,6 +57,15 @@ TEST_F(ScreenStacks, OnAWatchedScreenAViewEntersOnceRehearsedWhileTheOneBeneathS
         Navigation().PopView(Exit::None, nullptr);
         RunFrames(2);
     }
+
+    // Closed before it showed, it only leaves.
+    for (const Enter animation : {Enter::None, Enter::FadeIn}) {
+        Navigation().PushView("PlainView", animation);
+        Navigation().PopView(Exit::FadeOut, nullptr);
+        RunSeconds(1);
+        EXPECT_EQ(Views(), Names{"HomeView"});
+        EXPECT_FALSE(IsBlocked("HomeView"));
+    }
 }
 
 TEST_F(ScreenStacks, AnAnimatedViewKeepsTouchesOutUntilItsClipEnds) {

@@ -118,7 +118,8 @@ TEST_F(CanvasDrawingTest, ARehearsedScreenIsMadeOffTheScreenWhileTheOneBeforeSta
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (!shown.IsCompleted() && std::chrono::steady_clock::now() < giveUp) {
             RunFrames();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            // As slow as a screen's frames, or the rehearsal would give up before the workers are done.
+            std::this_thread::sleep_for(std::chrono::milliseconds(16));
         }
         EXPECT_FALSE(Find("Next").PeekComponent<Rehearsal>()) << map;
         const int incompleteBefore = GetRenderer().IncompleteFramesShown();

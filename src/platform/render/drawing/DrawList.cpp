@@ -149,7 +149,7 @@ DrawList* DrawList::For(const Node& node) {
 }
 
 bool DrawList::IsVisible(const Rect& rect) const {
-    return _state.Tint.A >= LeastOpacity && IsInClip(rect);
+    return (_state.Tint.A >= LeastOpacity || _isRehearsal) && IsInClip(rect);
 }
 
 bool DrawList::IsInClip(const Rect& rect) const {
@@ -458,7 +458,7 @@ void DrawList::AddGlyphs(const TextLayout& text, Vector2 topLeft, const TextPain
     QuadShading shading = PlainShading();
     shading.Textured = 1;
     for (const PlacedGlyph& glyph : text.Glyphs()) {
-        if (paint.Revealed && glyph.Index >= *paint.Revealed) {
+        if (paint.Revealed && glyph.Index >= *paint.Revealed && !_isRehearsal) {
             break;
         }
         const Vector2 pen = topLeft + glyph.Pen;
