@@ -2,9 +2,15 @@
 
 #include <SDL.h>
 
+#include <mutex>
+
 namespace Platform {
 
 namespace {
+
+/// The library chooses its converters the first time it is asked for one, and a second thread that asks meanwhile
+/// finds none: sounds read at once on several threads took turns failing.
+std::mutex conversions;
 
 [[noreturn]] void ThrowUnreadable(const std::filesystem::path& file) {
     throw AssetError(file.string() + " is no sound that can be played: " + SDL_GetError());
@@ -13,6 +19,7 @@ namespace {
 } // namespace
 
 std::shared_ptr<AudioClip> AudioClip::Import(const std::filesystem::path& file) {
+    const std::scoped_lock lock(conversions);
     SDL_AudioSpec format{};
     Uint8* bytes = nullptr;
     Uint32 byteCount = 0;

@@ -4,6 +4,7 @@
 #include "platform/input/Keyboard.h"
 #include "platform/input/Press.h"
 #include "platform/render/Drawable.h"
+#include "platform/render/Rehearsal.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/display/IDisplay.h"
 #include "platform/tasks/MainLoop.h"
@@ -63,7 +64,8 @@ std::vector<TouchSurface> InputSystem::Surfaces() const {
 Node* HitTest(const std::vector<TouchSurface>& surfaces, Vector2 screenPoint) {
     for (auto surface = surfaces.rbegin(); surface != surfaces.rend(); ++surface) {
         if (Node* hit = surface->Touchable->HitTest(surface->View, screenPoint)) {
-            return hit;
+            // A screen that does not show yet keeps the touch from what lies under it, and takes none itself.
+            return Rehearsal::IsUnderRehearsal(*hit) ? nullptr : hit;
         }
     }
     return nullptr;

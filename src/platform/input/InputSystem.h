@@ -37,7 +37,8 @@ struct TouchSurface {
     CameraView View;
 };
 
-/// The frontmost node that takes a touch there, of surfaces that run from back to front; null when there is none.
+/// The frontmost node that takes a touch there, of surfaces that run from back to front; null when there is none, or
+/// when a screen that is being rehearsed covers the point.
 Node* HitTest(const std::vector<TouchSurface>& surfaces, Vector2 screenPoint);
 
 /// Delivers the display's fingers, wheel and keys to the components that they are meant for, at the start of a frame.

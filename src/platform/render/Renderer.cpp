@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Sorting.h"
 #include "platform/render/Drawable.h"
+#include "platform/render/Rehearsal.h"
 #include "platform/render/cameras/Camera.h"
 #include "platform/render/cameras/VirtualCamera.h"
 #include "platform/render/display/IDisplay.h"
@@ -71,7 +72,11 @@ Handle<VirtualCamera> Renderer::LiveVirtualCamera() const {
     return live;
 }
 
-std::vector<RenderPass> Renderer::Arrange() const {
+bool Renderer::IsShowing() const {
+    return _display->IsWatched();
+}
+
+std::vector<RenderPass> Renderer::Arrange(Stage stage) const {
     std::vector<Drawable*> drawables;
     for (const auto& root : _scenes->AllRoots()) {
         CollectDrawables(*root, drawables);
@@ -79,9 +84,9 @@ std::vector<RenderPass> Renderer::Arrange() const {
     SortBackToFront(drawables);
     std::vector<RenderPass> passes;
     for (const Camera* camera : CamerasInOrder()) {
-        passes.push_back(PassOf(camera, drawables));
+        passes.push_back(PassOf(camera, drawables, stage));
     }
-    passes.push_back(PassOf(nullptr, drawables));
+    passes.push_back(PassOf(nullptr, drawables, stage));
     return passes;
 }
 
@@ -105,9 +110,14 @@ void Renderer::DrawFrame() {
     _didPresent = false;
     _endedHold = 0;
     if (!_display->IsWatched()) {
+        AdvanceRehearsals(true);
         return;
     }
+    const bool isRehearsing = !_rehearsals.empty();
     Record(_next, false);
+    if (isRehearsing) {
+        AdvanceRehearsals(_rehearsed.IsComplete);
+    }
     _incompleteFrames = _next.IsComplete ? 0 : _incompleteFrames + 1;
     const bool isHeldBack = !_next.IsComplete && _incompleteFrames <= MostFramesHeld;
     _longestHold = isHeldBack ? std::max(_longestHold, _incompleteFrames) : _longestHold;
@@ -125,13 +135,18 @@ void Renderer::DrawFrame() {
 void Renderer::Record(Drawing& drawing, bool patient) {
     _rasters->BeginFrame(patient);
     _glyphs->BeginFrame(patient);
-    DrawList list(drawing, _display->Metrics().Size, *_rasters, *_glyphs, _screen->AllowsBlur());
-    const std::vector<RenderPass> passes = Arrange();
-    for (const RenderPass& pass : UnhiddenPasses(passes)) {
-        list.AddBox(Rect::Between({}, drawing.Size), pass.Background);
-        for (const RenderPass::Item& item : pass.Items) {
-            LogFailures([&] { item.Drawn->Render(list, pass.ViewOf(item)); });
-        }
+    const glm::ivec2 size = _display->Metrics().Size;
+    DrawList list(drawing, size, *_rasters, *_glyphs, _screen->AllowsBlur());
+    std::optional<DrawList> rehearsal;
+    if (!patient && !_rehearsals.empty()) {
+        rehearsal.emplace(_rehearsed, size, *_rasters, *_glyphs, false);
+    }
+    if (!_rehearsals.empty()) {
+        list.KeepRehearsedOut(rehearsal ? &*rehearsal : nullptr);
+    }
+    RecordPasses(list, Arrange(Stage::Shown));
+    if (rehearsal) {
+        RecordPasses(*rehearsal, Arrange(Stage::Rehearsed));
     }
     const DisplayMetrics& metrics = _display->Metrics();
     if (metrics.IsObscuredSimulated) {
@@ -140,6 +155,21 @@ void Renderer::Record(Drawing& drawing, bool patient) {
                 list.AddBox(band, Color::Black());
             }
         }
+    }
+}
+
+void Renderer::RecordPasses(DrawList& list, const std::vector<RenderPass>& passes) {
+    for (const RenderPass& pass : UnhiddenPasses(passes)) {
+        list.AddBox(Rect::Between({}, list.ScreenSize()), pass.Background);
+        for (const RenderPass::Item& item : pass.Items) {
+            LogFailures([&] { item.Drawn->Render(list, pass.ViewOf(item)); });
+        }
+    }
+}
+
+void Renderer::AdvanceRehearsals(bool isReady) {
+    for (Rehearsal* rehearsal : std::vector(_rehearsals)) {
+        rehearsal->Advance(isReady);
     }
 }
 
@@ -157,16 +187,23 @@ std::vector<const Camera*> Renderer::CamerasInOrder() const {
     return ordered;
 }
 
-RenderPass Renderer::PassOf(const Camera* camera, const std::vector<Drawable*>& drawables) const {
+RenderPass Renderer::PassOf(const Camera* camera, const std::vector<Drawable*>& drawables, Stage stage) const {
+    const bool isRehearsing = !_rehearsals.empty();
+    const auto stageOf = [&](const Node& node) {
+        return isRehearsing && Rehearsal::IsUnderRehearsal(node) ? Stage::Rehearsed : Stage::Shown;
+    };
+    const Stage cameraStage = camera ? stageOf(camera->GetNode()) : Stage::Shown;
     RenderPass pass{.ScreenView = {.ScreenSize = _screen->Size()}};
     if (camera) {
-        pass.Background = camera->Background();
+        // A camera that is being rehearsed clears nothing on the screen, nor one that is shown off it.
+        pass.Background = cameraStage == stage ? camera->Background() : Color{};
         pass.WorldView = camera->View();
         pass.WorldView.LightTint = _globals.GetColor(GlobalTintName, Color::White());
         pass.WorldView.LightWash = _globals.GetColor(GlobalWashName);
     }
     for (Drawable* drawable : drawables) {
-        if (IsDrawnBy(*drawable, camera)) {
+        const Stage drawn = cameraStage == Stage::Rehearsed ? cameraStage : stageOf(drawable->GetNode());
+        if (drawn == stage && IsDrawnBy(*drawable, camera)) {
             pass.Items.push_back({drawable, drawable->Space() == DrawSpace::World});
         }
     }

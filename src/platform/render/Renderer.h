@@ -11,12 +11,14 @@
 namespace Platform {
 
 class Camera;
+class DrawList;
 class Drawable;
 class FontLibrary;
 class GlyphAtlas;
 class IDisplay;
 class MainLoop;
 class RasterCache;
+class Rehearsal;
 class SceneManager;
 class Screen;
 class Sprite;
@@ -53,10 +55,12 @@ public:
     Handle<Camera> MainCamera() const;
     Handle<VirtualCamera> LiveVirtualCamera() const;
 
-    /// The order of drawing; hit-testing goes through it backwards.
-    std::vector<RenderPass> Arrange() const;
+    /// The order of drawing what shows; hit-testing goes through it backwards. What is being rehearsed is left out.
+    std::vector<RenderPass> Arrange() const { return Arrange(Stage::Shown); }
     /// What the scenes show now, with every picture at full sharpness.
     Bitmap Screenshot();
+    /// Whether frames are drawn at all: not while nothing watches the screen.
+    bool IsShowing() const;
     /// False after a frame in which nothing visible changed.
     bool DidPresent() const { return _didPresent; }
     /// The most frames in a row for which the last frame stayed up while the next was still being made.
@@ -75,12 +79,20 @@ public:
     void Remove(Camera& camera) { std::erase(_cameras, &camera); }
     void Add(VirtualCamera& camera) { _virtualCameras.push_back(&camera); }
     void Remove(VirtualCamera& camera) { std::erase(_virtualCameras, &camera); }
+    void Add(Rehearsal& rehearsal) { _rehearsals.push_back(&rehearsal); }
+    void Remove(Rehearsal& rehearsal) { std::erase(_rehearsals, &rehearsal); }
 
 private:
+    /// What is on the screen, or what is being drawn off it.
+    enum class Stage { Shown, Rehearsed };
+
+    std::vector<RenderPass> Arrange(Stage stage) const;
     void DrawFrame();
     void Record(Drawing& drawing, bool patient);
+    static void RecordPasses(DrawList& list, const std::vector<RenderPass>& passes);
+    void AdvanceRehearsals(bool isReady);
     std::vector<const Camera*> CamerasInOrder() const;
-    RenderPass PassOf(const Camera* camera, const std::vector<Drawable*>& drawables) const;
+    RenderPass PassOf(const Camera* camera, const std::vector<Drawable*>& drawables, Stage stage) const;
 
     Handle<SceneManager> _scenes;
     Handle<IDisplay> _display;
@@ -91,8 +103,11 @@ private:
     Material _globals;
     std::vector<Camera*> _cameras;
     std::vector<VirtualCamera*> _virtualCameras;
+    std::vector<Rehearsal*> _rehearsals;
     Drawing _shown;
     Drawing _next;
+    /// What the rehearsals drew, which is never shown.
+    Drawing _rehearsed;
     int _incompleteFrames = 0;
     int _heldFrames = 0;
     int _endedHold = 0;

@@ -19,6 +19,17 @@ public:
     std::span<const std::shared_ptr<Node>> Roots() const { return _roots; }
     void SetRootsActive(bool active);
 
+    /// The first of its active nodes, depth first, that has one.
+    template <class T>
+    Handle<T> FindComponent() const {
+        for (const auto& root : _roots) {
+            if (const Handle<T> found = root->IsActiveSelf() ? root->GetComponentInChildren<T>() : nullptr) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
 private:
     friend class Node;
     friend class SceneManager;

@@ -2,6 +2,7 @@
 
 #include "platform/input/Handlers.h"
 #include "platform/reflection/TypeBuilder.h"
+#include "platform/render/Rehearsal.h"
 #include "platform/render/cameras/Camera.h"
 #include "platform/render/display/Screen.h"
 #include "platform/render/drawing/DrawList.h"
@@ -69,7 +70,12 @@ CameraView ScaledAbout(CameraView view, Vector3 center, float scale) {
     return view;
 }
 
-void DrawNode(DrawList& list, const Node& node, const CameraView& view) {
+void DrawNode(DrawList& shown, const Node& node, const CameraView& view) {
+    DrawList* drawnTo = shown.For(node);
+    if (!drawnTo) {
+        return;
+    }
+    DrawList& list = *drawnTo;
     const RectTransform* rect = RectTransform::ActiveOn(node);
     if (!rect) {
         DrawModel(list, node, view);
@@ -102,6 +108,10 @@ Node* HitNode(Node& node, const CameraView& view, Vector2 screenPoint) {
     const bool isInside = point && rect->LaidOutRect().Contains(*point);
     if (!point || (!isInside && rect->ClipRadius())) {
         return nullptr;
+    }
+    // A screen that does not show yet stands in the way of the touches over it (see `HitTest`).
+    if (Rehearsal::IsOffStage(node)) {
+        return isInside ? &node : nullptr;
     }
     Node* hit = nullptr;
     for (int index = node.ChildCount() - 1; index >= 0 && !hit; --index) {

@@ -3,8 +3,11 @@
 #include "foundation/eventbus/IEventBus.h"
 #include "platform/assets/AssetLibrary.h"
 #include "platform/container/Container.h"
+#include "platform/render/Rehearsal.h"
+#include "platform/render/Renderer.h"
 #include "platform/tasks/Waits.h"
 #include "ui/bars/UIBarsViewModel.h"
+#include "ui/loading/IAssetsLoaderService.h"
 #include "ui/navigation/IScreensNavigationService.h"
 #include "ui/scenes/FinishedInitialLoadingEvent.h"
 #include "ui/scenes/UISceneController.h"
@@ -49,20 +52,25 @@ Task<> SceneLoader::LoadStoryScene(std::shared_ptr<const MissionData> missionDat
                                    std::shared_ptr<const SimActionData> simActionData,
                                    std::function<void(bool)> onPlayEnd, int minimumWaitTimeInMilis) {
     _barsViewModel->HideBars();
-    co_await Abandonable(ChangeScene(_storyTellerScene, minimumWaitTimeInMilis));
-    _scenes->FindComponent<IStoryTeller>()->SetupAction(std::move(missionData), std::move(simActionData),
-                                                        std::move(onPlayEnd), /*autoStart=*/true);
+    // The story sets its stage up before the scene shows, so that its first pictures are ready when it does.
+    const auto setUp = [&](Scene& story) {
+        story.FindComponent<IStoryTeller>()->SetupAction(std::move(missionData), std::move(simActionData),
+                                                         std::move(onPlayEnd), /*autoStart=*/true);
+    };
+    co_await Abandonable(ChangeScene(_storyTellerScene, minimumWaitTimeInMilis, setUp));
 }
 
 Task<> SceneLoader::PushBattleScene(BattleId battleId, BattleEndedCallback onBattleFinished,
                                     std::vector<BattleCharacterDefinition> team, SimActionId simActionId,
                                     int minimumWaitTimeInMilis, bool enableUI) {
     DisableUIObjects();
-    co_await Abandonable(PushScene(_battleScene, minimumWaitTimeInMilis));
     const auto battleEnded = [=, self = Handle(this)](const BattleResult& result) {
         self->LeaveBattle(result, onBattleFinished, minimumWaitTimeInMilis, enableUI).Forget();
     };
-    _scenes->FindComponent<IBattleStarter>()->Initialize(battleId, simActionId, std::move(team), battleEnded);
+    const auto setUp = [&](Scene& battle) {
+        battle.FindComponent<IBattleStarter>()->Initialize(battleId, simActionId, std::move(team), battleEnded);
+    };
+    co_await Abandonable(PushScene(_battleScene, minimumWaitTimeInMilis, setUp));
 }
 
 Task<> SceneLoader::PopScene(int minimumWaitTimeInMilis) {
@@ -71,13 +79,13 @@ Task<> SceneLoader::PopScene(int minimumWaitTimeInMilis) {
 
 Task<> SceneLoader::LoadBattleScene(BattleId battleId, int minimumWaitTimeInMilis) {
     DisableUIObjects();
-    co_await Abandonable(ChangeScene(_battleScene, minimumWaitTimeInMilis));
-    const std::vector<BattleCharacterDefinition> team{{CharacterConstants::MAIN_CHARACTER_ID, 0},
-                                                      {CharacterId("Quenna"), 0}};
-    const auto battleEnded = [self = Handle(this)](const BattleResult&) {
-        self->LoadGameScene(0, /*enableUI=*/true).Forget();
+    const auto setUp = [self = Handle(this), battleId](Scene& battle) {
+        const std::vector<BattleCharacterDefinition> team{{CharacterConstants::MAIN_CHARACTER_ID, 0},
+                                                          {CharacterId("Quenna"), 0}};
+        const auto battleEnded = [self](const BattleResult&) { self->LoadGameScene(0, /*enableUI=*/true).Forget(); };
+        battle.FindComponent<IBattleStarter>()->Initialize(battleId, std::nullopt, team, battleEnded);
     };
-    _scenes->FindComponent<IBattleStarter>()->Initialize(battleId, std::nullopt, team, battleEnded);
+    co_await Abandonable(ChangeScene(_battleScene, minimumWaitTimeInMilis, setUp));
 }
 
 void SceneLoader::UnloadAllScenes() {
@@ -107,7 +115,8 @@ Task<> SceneLoader::OpenSplash() {
     --_operationsUnderWay;
 }
 
-Task<> SceneLoader::ChangeScene(SceneReference newScene, std::int64_t minimumWaitTimeInMilis) {
+Task<> SceneLoader::ChangeScene(SceneReference newScene, std::int64_t minimumWaitTimeInMilis,
+                                std::function<void(Scene&)> setUp) {
     ++_operationsUnderWay;
     const Stopwatch stopwatch(_clock);
     const SceneReference oldScene = TakeTopScene();
@@ -117,25 +126,41 @@ Task<> SceneLoader::ChangeScene(SceneReference newScene, std::int64_t minimumWai
         co_await LoadUIIfNeeded();
         co_await PushInitialLoadingEvent();
     }
-    co_await Load(newScene);
+    const std::vector<Handle<Node>> overlaidBefore = OverlaidNodes();
+    StopLendingTheOldScenesInstantiator();
+    const Handle<Scene> loaded = co_await LoadLast(newScene);
     _transientScene.push_back(newScene);
+    const std::exception_ptr failure = co_await SetUpOffStage(loaded, overlaidBefore, setUp);
     co_await WaitOutMinimum(stopwatch, minimumWaitTimeInMilis);
     co_await _scenes->UnloadSceneAsync(oldScene.SceneName);
     ReleaseUnusedAssets();
     --_operationsUnderWay;
+    if (failure) {
+        std::rethrow_exception(failure);
+    }
 }
 
-Task<> SceneLoader::PushScene(SceneReference newScene, std::int64_t minimumWaitTimeInMilis) {
+Task<> SceneLoader::PushScene(SceneReference newScene, std::int64_t minimumWaitTimeInMilis,
+                              std::function<void(Scene&)> setUp) {
     ++_operationsUnderWay;
     const Stopwatch stopwatch(_clock);
     co_await LoadStaticIfNeeded();
     TryPopViews();
     co_await LoadUIIfNeeded();
-    co_await Load(newScene);
-    co_await WaitOutMinimum(stopwatch, minimumWaitTimeInMilis);
-    SetTopSceneActive(false);
+    const SceneReference beneath = TopScene();
+    const std::vector<Handle<Node>> overlaidBefore = OverlaidNodes();
+    const Handle<Scene> loaded = co_await LoadLast(newScene);
+    // On top before it is set up, since a battle can end at once.
     _transientScene.push_back(newScene);
+    const std::exception_ptr failure = co_await SetUpOffStage(loaded, overlaidBefore, setUp);
+    co_await WaitOutMinimum(stopwatch, minimumWaitTimeInMilis);
+    if (TopScene().SceneName == newScene.SceneName) {
+        SetSceneActive(beneath, false);
+    }
     --_operationsUnderWay;
+    if (failure) {
+        std::rethrow_exception(failure);
+    }
 }
 
 Task<> SceneLoader::ReturnToSceneBeneath(std::int64_t minimumWaitTimeInMilis) {
@@ -145,7 +170,7 @@ Task<> SceneLoader::ReturnToSceneBeneath(std::int64_t minimumWaitTimeInMilis) {
     co_await LoadUIIfNeeded();
     const Task<> unloading = Abandonable(_scenes->UnloadSceneAsync(TakeTopScene().SceneName));
     TryPopViews();
-    SetTopSceneActive(true);
+    SetSceneActive(TopScene(), true);
     co_await WaitOutMinimum(stopwatch, minimumWaitTimeInMilis);
     co_await unloading;
     ReleaseUnusedAssets();
@@ -189,6 +214,81 @@ Task<> SceneLoader::PushInitialLoadingEvent() {
     return _scenes->ProjectContainer().Resolve<IEventBus>()->Dispatch(FinishedInitialLoadingEvent{});
 }
 
+Task<Handle<Scene>> SceneLoader::LoadLast(SceneReference scene) {
+    co_await Load(scene);
+    // Nothing else loads before the awaiter goes on; the scene before may have the same name.
+    co_return _scenes->LoadedScenes().back();
+}
+
+std::exception_ptr SceneLoader::SetUp(Scene& scene, const std::function<void(Scene&)>& setUp) {
+    try {
+        if (setUp) {
+            setUp(scene);
+        }
+        return nullptr;
+    } catch (...) {
+        // The change still ends, so that the next one finds the scenes in order.
+        return std::current_exception();
+    }
+}
+
+Task<std::exception_ptr> SceneLoader::SetUpOffStage(Handle<Scene> scene, std::vector<Handle<Node>> overlaidBefore,
+                                                    std::function<void(Scene&)> setUp) {
+    const Handle<Renderer> renderer = _scenes->ProjectContainer().TryResolve<Renderer>();
+    // The story's first commands run after the frame it is set up in, and show in the next.
+    const Task<> rehearsal = Rehearse(renderer, NodesOf(*scene), setUp ? 3 : 2);
+    std::exception_ptr failure;
+    if (setUp) {
+        // Starting the scene and setting it up would take too long for one frame.
+        co_await NextFrame();
+        if (!scene) {
+            co_return nullptr;
+        }
+        failure = SetUp(*scene, setUp);
+    }
+    std::vector<Handle<Node>> overlaid;
+    for (const Handle<Node>& node : OverlaidNodes()) {
+        if (std::ranges::find(overlaidBefore, node) == overlaidBefore.end()) {
+            overlaid.push_back(node);
+        }
+    }
+    co_await Rehearse(renderer, std::move(overlaid));
+    co_await rehearsal;
+    co_return failure;
+}
+
+std::vector<Handle<Node>> SceneLoader::NodesOf(const Scene& scene) const {
+    // The views were all closed, and the bars hidden, as the change began: those there now are the new scene's.
+    std::vector<Handle<Node>> nodes(scene.Roots().begin(), scene.Roots().end());
+    nodes.push_back(UILayer("ViewsLayer"));
+    if (_barsViewModel) {
+        nodes.emplace_back(&_barsViewModel->GetNode());
+    }
+    return nodes;
+}
+
+void SceneLoader::StopLendingTheOldScenesInstantiator() {
+    const Handle<Scene> ui = _scenes->FindScene(_uiScene.SceneName);
+    if (const auto loader = ui ? ui->GetContainer().TryResolve<IAssetsLoaderService>() : nullptr) {
+        loader->SetupInstantiator(nullptr);
+    }
+}
+
+Handle<Node> SceneLoader::UILayer(std::string_view name) const {
+    const Handle<Scene> ui = _scenes->FindScene(_uiScene.SceneName);
+    return ui ? ui->GetContainer().TryResolve<Node>(name) : nullptr;
+}
+
+std::vector<Handle<Node>> SceneLoader::OverlaidNodes() const {
+    std::vector<Handle<Node>> nodes;
+    for (const std::string_view name : {"EnvironmentsLayer", "PopupsLayer"}) {
+        if (const Handle<Node> layer = UILayer(name)) {
+            nodes.insert(nodes.end(), layer->Children().begin(), layer->Children().end());
+        }
+    }
+    return nodes;
+}
+
 void SceneLoader::TryPopViews() {
     if (_navigationService) {
         _navigationService->PopAllViews();
@@ -223,8 +323,8 @@ SceneReference SceneLoader::TakeTopScene() {
     return top;
 }
 
-void SceneLoader::SetTopSceneActive(bool active) {
-    _scenes->FindScene(TopScene().SceneName)->SetRootsActive(active);
+void SceneLoader::SetSceneActive(const SceneReference& scene, bool active) {
+    _scenes->FindScene(scene.SceneName)->SetRootsActive(active);
 }
 
 void SceneLoader::ReleaseUnusedAssets() {

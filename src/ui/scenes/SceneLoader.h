@@ -42,8 +42,28 @@ public:
 private:
     Task<> Abandonable(Task<> operation);
     Task<> OpenSplash();
-    Task<> ChangeScene(SceneReference newScene, std::int64_t minimumWaitTimeInMilis);
-    Task<> PushScene(SceneReference newScene, std::int64_t minimumWaitTimeInMilis);
+    /// `setUp` runs once the new scene is loaded, before it shows: the scene before may be another story teller.
+    Task<> ChangeScene(SceneReference newScene, std::int64_t minimumWaitTimeInMilis,
+                       std::function<void(Scene&)> setUp = {});
+    Task<> PushScene(SceneReference newScene, std::int64_t minimumWaitTimeInMilis,
+                     std::function<void(Scene&)> setUp = {});
+    /// Keeps what a scene that has just loaded shows off the screen until its pictures and glyphs are made, while the
+    /// scene before it stays on show, live.
+    /// Keeps the new scene off the screen while it is set up and until it can show whole, with the environments and
+    /// popups that setting it up made, and answers what went wrong in setting it up.
+    Task<std::exception_ptr> SetUpOffStage(Handle<Scene> scene, std::vector<Handle<Node>> overlaidBefore,
+                                           std::function<void(Scene&)> setUp);
+    /// What a scene that has just loaded shows.
+    std::vector<Handle<Node>> NodesOf(const Scene& scene) const;
+    Task<Handle<Scene>> LoadLast(SceneReference scene);
+    /// What went wrong, for the caller once the change has ended.
+    static std::exception_ptr SetUp(Scene& scene, const std::function<void(Scene&)>& setUp);
+    Handle<Node> UILayer(std::string_view name) const;
+    /// The environments and popups over the scenes.
+    std::vector<Handle<Node>> OverlaidNodes() const;
+    /// The old scene stays on show while the new one is set up, but what is made meanwhile belongs to the new one: the
+    /// screens that it opens must not be injected from a scene that is about to go.
+    void StopLendingTheOldScenesInstantiator();
     Task<> ReturnToSceneBeneath(std::int64_t minimumWaitTimeInMilis);
     Task<> LeaveBattle(BattleResult result, BattleEndedCallback onBattleFinished, int minimumWaitTimeInMilis,
                        bool enableUI);
@@ -56,7 +76,7 @@ private:
     void DisableUIObjects();
     const SceneReference& TopScene() const;
     SceneReference TakeTopScene();
-    void SetTopSceneActive(bool active);
+    void SetSceneActive(const SceneReference& scene, bool active);
     void ReleaseUnusedAssets();
 
     SceneReference _splashScreen;

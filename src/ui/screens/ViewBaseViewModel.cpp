@@ -1,6 +1,9 @@
 #include "ui/screens/ViewBaseViewModel.h"
 
+#include "platform/container/Container.h"
 #include "platform/reflection/TypeBuilder.h"
+#include "platform/render/Rehearsal.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/Node.h"
 #include "ui/screens/ViewModelBase.h"
 
@@ -18,10 +21,23 @@ void ViewBaseViewModel::Enter(ScreenEnterAnimationType type, OnEnterAnimationFin
     GetNode().SetActive(true);
     _screenEnterAnimType = type;
     _onEnterAnimationFinishedCallback = callback;
-    if (type != ScreenEnterAnimationType::None) {
+    RunUntilDestroyed(EnterOnceRehearsed());
+}
+
+Task<> ViewBaseViewModel::EnterOnceRehearsed() {
+    co_await Rehearse(GetNode().GetContainer().TryResolve<Renderer>(), {&GetNode()});
+    _isRehearsed = true;
+    // A screen that was closed meanwhile only leaves.
+    if (_isLeaving) {
+        co_return;
+    }
+    if (_screenEnterAnimType != ScreenEnterAnimationType::None) {
         PlayEnterAnimation();
-    } else if (callback) {
+    } else if (const auto callback = _onEnterAnimationFinishedCallback) {
         callback();
+    }
+    if (std::exchange(_hasStartedUnseen, false) && !_isLeaving) {
+        PlayEnterAnimation();
     }
 }
 
@@ -55,14 +71,16 @@ void ViewBaseViewModel::HandleExitAnimationFinished() {
 
 void ViewBaseViewModel::OnEnable() {
     // An entrance that was cut short by another screen starts over, or its blocker would stay up.
-    if (IsStarted() && !_hasEntered) {
+    if (IsStarted() && !_hasEntered && _isRehearsed) {
         PlayEnterAnimation();
     }
 }
 
 void ViewBaseViewModel::OnStart() {
     ActivateForegroundBlocker = true;
-    if (!_isLeaving) {
+    if (!_isRehearsed) {
+        _hasStartedUnseen = true;
+    } else if (!_isLeaving) {
         PlayEnterAnimation();
     }
 }

@@ -24,7 +24,8 @@ public:
     bool HasEntered() const { return _hasEntered; }
     bool IsLeaving() const { return _isLeaving; }
 
-    /// Shows the screen. Without an animation the callback runs now, and again when the screen starts.
+    /// Shows the screen, once it is rehearsed: what was on show stays until the screen can show whole. Without an
+    /// animation the callback runs then, and again when the screen starts.
     void Enter(ScreenEnterAnimationType type, OnEnterAnimationFinishedDelegate callback);
     /// The callback runs at once without an animation, or for a screen that is not showing.
     void Exit(ScreenExitAnimationType type, OnExitAnimationFinishedDelegate callback);
@@ -37,6 +38,7 @@ private:
     void OnEnable() override;
     void OnStart() override;
 
+    Task<> EnterOnceRehearsed();
     void PlayEnterAnimation();
     void DoFadeIn();
     void DoBounceIn() { BounceInTrigger->SetTrigger(); }
@@ -49,6 +51,9 @@ private:
     OnExitAnimationFinishedDelegate _onExitAnimationFinishedCallback;
     ScreenEnterAnimationType _screenEnterAnimType = ScreenEnterAnimationType::None;
     float _canvasGroupAlpha = 1;
+    bool _isRehearsed = false;
+    /// It started while it was being rehearsed, and has yet to do what a start does.
+    bool _hasStartedUnseen = false;
     bool _hasEntered = false;
     bool _isLeaving = false;
 };

@@ -1,8 +1,11 @@
 #include "world/environments/EnvironmentService.h"
 
 #include "databinding/contexts/ProxyDataContext.h"
+#include "platform/container/Container.h"
 #include "platform/core/Random.h"
 #include "platform/reflection/TypeBuilder.h"
+#include "platform/render/Rehearsal.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/Instantiator.h"
 #include "ui/loading/IAssetsLoaderService.h"
 
@@ -28,6 +31,8 @@ StringId EnvironmentService::SetUp(Node& environment, Handle<DataContext> dataCo
     const StringId handle(NewGuid());
     environment.GetComponent<ProxyDataContext>()->SetRealDataContext(std::move(dataContext));
     _environments.Add(handle, &environment);
+    // What was there before stays on show until the new place can show whole.
+    Rehearse(environment.GetContainer().TryResolve<Renderer>(), {&environment}).Forget();
     return handle;
 }
 

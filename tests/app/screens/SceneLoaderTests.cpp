@@ -1,4 +1,5 @@
 #include "app/screens/ScreensTest.h"
+#include "platform/render/Rehearsal.h"
 #include "support/foundation/EventRecorder.h"
 #include "ui/scenes/FinishedInitialLoadingEvent.h"
 #include "ui/scenes/SceneLoader.h"
@@ -9,10 +10,18 @@ namespace {
 struct StoryProbe final : Component, IStoryTeller {
     void SetupAction(std::shared_ptr<const MissionData>, std::shared_ptr<const SimActionData>,
                      std::function<void(bool)>, bool autoStart) override {
+        if (FailsToSetUp) {
+            throw ArgumentError("A story without a script");
+        }
         HasStarted = autoStart;
+        StoriesLoaded = std::ranges::count(GetNode().GetScene()->Manager().LoadedScenes(), "FlowStory",
+                                           [](const auto& scene) { return scene->Name(); });
     }
 
+    static inline bool FailsToSetUp = false;
     bool HasStarted = false;
+    /// Story scenes loaded when it was set up.
+    long StoriesLoaded = 0;
 };
 
 struct BattleProbe final : Component, IBattleStarter {
@@ -82,6 +91,42 @@ TEST_F(SceneFlow, AStoryMayStartWhileTheFirstChangeIsFinishingAndLeavesNoViewOrB
 
     Await(first);
     EXPECT_EQ(Loaded(), (Names{"FlowStatic", "FlowUI", "FlowStory"}));
+}
+
+TEST_F(SceneFlow, AStoryThatFollowsAnotherIsSetUpInItsOwnSceneWhileTheOneBeforeStillShows) {
+    Await(Loader->LoadGameScene(0, true));
+    Await(Loader->LoadStoryScene(nullptr, nullptr, nullptr, 0));
+    const Handle<StoryProbe> first = Scenes().FindComponent<StoryProbe>();
+    EXPECT_EQ(first->StoriesLoaded, 1);
+
+    Await(Loader->LoadStoryScene(nullptr, nullptr, nullptr, 0));
+    const Handle<StoryProbe> second = Scenes().FindComponent<StoryProbe>();
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(second->HasStarted);
+    EXPECT_EQ(second->StoriesLoaded, 2);
+    EXPECT_EQ(Loaded(), (Names{"FlowStatic", "FlowUI", "FlowStory"}));
+}
+
+TEST_F(SceneFlow, ANewSceneIsRehearsedWithTheOneBeforeStillLoadedAndAFailedSetUpStillEndsTheChange) {
+    Await(Loader->LoadGameScene(0, true));
+    Display->SetWatched(true);
+    const Task<> change = Loader->LoadStoryScene(nullptr, nullptr, nullptr, 0);
+    RunFrames();
+    EXPECT_EQ(Loaded(), (Names{"FlowStatic", "FlowUI", "FlowGame", "FlowStory"}));
+    EXPECT_TRUE(Scenes().FindNode("Story")->PeekComponent<Rehearsal>());
+    EXPECT_TRUE(Named("ViewsLayer").PeekComponent<Rehearsal>());
+    Await(change);
+    EXPECT_FALSE(Scenes().FindNode("Story")->PeekComponent<Rehearsal>() ||
+                 Named("ViewsLayer").PeekComponent<Rehearsal>());
+    EXPECT_EQ(Loaded(), (Names{"FlowStatic", "FlowUI", "FlowStory"}));
+
+    StoryProbe::FailsToSetUp = true;
+    EXPECT_THROW(Await(Loader->LoadStoryScene(nullptr, nullptr, nullptr, 0)), ArgumentError);
+    StoryProbe::FailsToSetUp = false;
+    EXPECT_FALSE(Loader->IsChangingScenes());
+    EXPECT_EQ(Loaded(), (Names{"FlowStatic", "FlowUI", "FlowStory"}));
+    Await(Loader->LoadGameScene(0, true));
+    EXPECT_EQ(Loaded(), (Names{"FlowStatic", "FlowUI", "FlowGame"}));
 }
 
 TEST_F(SceneFlow, ABattleCoversTheStoryAndReportsOnceTheStoryIsBack) {

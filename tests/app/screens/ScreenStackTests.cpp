@@ -1,4 +1,5 @@
 #include "app/screens/ScreensTest.h"
+#include "platform/render/Rehearsal.h"
 #include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/ScreenReader.h"
 #include "platform/widgets/graphics/Image.h"
@@ -40,6 +41,31 @@ TEST_F(ScreenStacks, AViewWithoutAnAnimationHidesTheOneBeneathAtOnceAndIsReadyOn
     Bars().BackMethod->Execute();
     EXPECT_EQ(Views(), Names{"HomeView"});
     EXPECT_TRUE(Bars().ShowingTopBar);
+}
+
+TEST_F(ScreenStacks, OnAWatchedScreenAViewEntersOnceRehearsedWhileTheOneBeneathStillShows) {
+    Open({"HomeView"});
+    Display->SetWatched(true);
+    for (const Enter animation : {Enter::None, Enter::FadeIn}) {
+        Navigation().PushView("PlainView", animation);
+        EXPECT_EQ(Views().end()[-2], "HomeView");
+        EXPECT_TRUE(Named("PlainView").PeekComponent<Rehearsal>());
+        RunSeconds(1);
+        EXPECT_EQ(Views().end()[-2], "(HomeView)");
+        EXPECT_FALSE(Named("PlainView").PeekComponent<Rehearsal>());
+        EXPECT_EQ(HeardBy("PlainContent"), Names{"ready"});
+        Navigation().PopView(Exit::None, nullptr);
+        RunFrames(2);
+    }
+
+    // Closed before it showed, it only leaves.
+    for (const Enter animation : {Enter::None, Enter::FadeIn}) {
+        Navigation().PushView("PlainView", animation);
+        Navigation().PopView(Exit::FadeOut, nullptr);
+        RunSeconds(1);
+        EXPECT_EQ(Views(), Names{"HomeView"});
+        EXPECT_FALSE(IsBlocked("HomeView"));
+    }
 }
 
 TEST_F(ScreenStacks, AnAnimatedViewKeepsTouchesOutUntilItsClipEnds) {

@@ -6,6 +6,8 @@
 #include "support/platform/EngineTest.h"
 #include "support/platform/TemporaryFolder.h"
 
+#include <future>
+
 namespace Platform::Testing {
 namespace {
 
@@ -29,6 +31,18 @@ protected:
 TEST_F(AudioTest, ImportsAWavFileAndRefusesAnythingElse) {
     EXPECT_NEAR(Import(HalfSecondWav)->Length(), 0.5, 0.01);
     EXPECT_THROW(Import("not a sound"), AssetError);
+}
+
+/// The first sounds of a launch are read on several threads at once.
+TEST_F(AudioTest, SoundsReadAtOnceOnSeveralThreadsAreAllImported) {
+    WriteFileAtomically(Folder / "sound.wav", HalfSecondWav);
+    std::vector<std::future<std::shared_ptr<AudioClip>>> clips;
+    for (int thread = 0; thread < 8; ++thread) {
+        clips.push_back(std::async(std::launch::async, [&] { return AudioClip::Import(Folder / "sound.wav"); }));
+    }
+    for (std::future<std::shared_ptr<AudioClip>>& clip : clips) {
+        EXPECT_NEAR(clip.get()->Length(), 0.5, 0.01);
+    }
 }
 
 TEST_F(AudioTest, ASourceFinishesByGameTimeUnlessItIsStoppedOrLoops) {

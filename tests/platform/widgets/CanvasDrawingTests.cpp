@@ -1,8 +1,11 @@
+#include "platform/render/Rehearsal.h"
 #include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/controls/Button.h"
 #include "platform/widgets/graphics/Image.h"
 #include "platform/widgets/graphics/Label.h"
 #include "support/platform/WidgetTest.h"
+
+#include <thread>
 
 namespace Platform {
 namespace {
@@ -90,6 +93,48 @@ TEST_F(CanvasDrawingTest, AStillScreenIsNotPresentedAgain) {
     On<Label>("Text").SetText("Stop");
     RunFrames(30);
     EXPECT_EQ(Display->PresentedFrames(), 2);
+}
+
+/// A map covers the screen, and its file is big enough to go to the workers.
+TEST_F(CanvasDrawingTest, ARehearsedScreenIsMadeOffTheScreenWhileTheOneBeforeStaysLiveAndThenShowsWhole) {
+    Display->SetWatched(true);
+    Show(R"(<Node><Image color="black"/></Node>)");
+    const std::pair<std::string_view, bool> cases[] = {{"Art/Maps/Borough1_Area 1", true},
+                                                       {"Art/Maps/Borough1_Area 2", false}};
+    for (const auto& [map, isRehearsed] : cases) {
+        Node& next =
+            Show(Format(R"(<Node name="Next" active="false"><Image sprite="{0}" color="red"/><Button/></Node>)", map));
+        int clicks = 0;
+        const auto clicked = On<Button>("Next").Clicked.Subscribe([&] { ++clicks; });
+        const int holdBefore = GetRenderer().LongestHold();
+        Find("Next").SetActive(true);
+        const Task<> shown = isRehearsed ? Rehearse(&GetRenderer(), {&Find("Next")}) : Task<>();
+        RunFrames();
+        if (isRehearsed) {
+            EXPECT_EQ(RedAt(), 0) << "shown before it was made";
+            Tap("Next");
+            EXPECT_EQ(clicks, 0) << "touched while off the screen";
+        }
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!shown.IsCompleted() && std::chrono::steady_clock::now() < giveUp) {
+            RunFrames();
+            // As slow as a screen's frames, or the rehearsal would give up before the workers are done.
+            std::this_thread::sleep_for(std::chrono::milliseconds(16));
+        }
+        EXPECT_FALSE(Find("Next").PeekComponent<Rehearsal>()) << map;
+        const int incompleteBefore = GetRenderer().IncompleteFramesShown();
+        RunFrames();
+        EXPECT_EQ(GetRenderer().IncompleteFramesShown(), incompleteBefore) << map;
+        EXPECT_EQ(GetRenderer().LongestHold() > holdBefore, !isRehearsed) << map;
+        EXPECT_GT(RedAt(), 0) << map;
+        next.Destroy();
+    }
+}
+
+TEST_F(CanvasDrawingTest, NothingIsRehearsedWhileNothingWatchesTheScreen) {
+    Show(R"(<Node name="Next"><Image color="red"/></Node>)");
+    EXPECT_TRUE(Rehearse(&GetRenderer(), {&Find("Next")}).IsCompleted());
+    EXPECT_FALSE(Find("Next").PeekComponent<Rehearsal>());
 }
 
 } // namespace

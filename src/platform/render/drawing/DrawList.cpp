@@ -1,5 +1,6 @@
 #include "platform/render/drawing/DrawList.h"
 
+#include "platform/render/Rehearsal.h"
 #include "platform/render/drawing/Material.h"
 #include "platform/render/sprites/RasterCache.h"
 #include "platform/render/sprites/Sprite.h"
@@ -129,8 +130,30 @@ void DrawList::Clip(const Rect& rect, float radius) {
     }
 }
 
+void DrawList::KeepRehearsedOut(DrawList* rehearsal) {
+    _keepsRehearsedOut = true;
+    _rehearsalList = rehearsal;
+    if (rehearsal) {
+        rehearsal->_isRehearsal = true;
+    }
+}
+
+DrawList* DrawList::For(const Node& node) {
+    if (!_keepsRehearsedOut || !Rehearsal::IsOffStage(node)) {
+        return this;
+    }
+    if (_rehearsalList) {
+        _rehearsalList->_state = _state;
+    }
+    return _rehearsalList;
+}
+
 bool DrawList::IsVisible(const Rect& rect) const {
-    return _state.Tint.A >= LeastOpacity && IsPlaced(rect) && ScreenBounds(rect).Overlaps(_state.Clip.Bounds);
+    return (_state.Tint.A >= LeastOpacity || _isRehearsal) && IsInClip(rect);
+}
+
+bool DrawList::IsInClip(const Rect& rect) const {
+    return IsPlaced(rect) && ScreenBounds(rect).Overlaps(_state.Clip.Bounds);
 }
 
 bool DrawList::IsPlaced(const Rect& rect) const {
@@ -142,7 +165,7 @@ bool DrawList::IsPlaced(const Rect& rect) const {
 }
 
 void DrawList::AddBox(const Rect& rect, const Paint& paint, const BoxStyle& style) {
-    if (paint.Tint.A < LeastOpacity || rect.IsEmpty() || !IsVisible(rect.Grown(style.Softness / 2))) {
+    if (_isRehearsal || paint.Tint.A < LeastOpacity || rect.IsEmpty() || !IsVisible(rect.Grown(style.Softness / 2))) {
         return;
     }
     const float scale = _state.PixelsPerUnit;
@@ -185,7 +208,7 @@ void DrawList::AddOutline(const Patch& patch, const Rect& area) {
 }
 
 void DrawList::AddBoxWithHoles(const Rect& rect, Color color, std::span<const Rect> holes, float radius) {
-    if (!IsVisible(rect)) {
+    if (_isRehearsal || !IsVisible(rect)) {
         return;
     }
     const Paint paint(color);
@@ -207,7 +230,11 @@ void DrawList::AddBoxWithHoles(const Rect& rect, Color color, std::span<const Re
 void DrawList::AddSprite(const Sprite& sprite, const Rect& rect, const Paint& paint, const SpriteStyle& style) {
     const Vector2 stretch = rect.Size() / sprite.Size();
     const float enlargement = std::max(stretch.x, stretch.y);
-    if (paint.Tint.A < LeastOpacity || !IsVisible(rect)) {
+    if (_isRehearsal && IsInClip(rect)) {
+        RasterOf(sprite, enlargement * _state.PixelsPerUnit);
+        return;
+    }
+    if (_isRehearsal || paint.Tint.A < LeastOpacity || !IsVisible(rect)) {
         Foresee(sprite, rect, enlargement * _state.PixelsPerUnit);
         return;
     }
@@ -232,6 +259,12 @@ void DrawList::AddNineSlice(const Sprite& sprite, const Rect& rect, const Paint&
     const Insets& border = sprite.Border();
     if (border == Insets{}) {
         AddSprite(sprite, rect, paint);
+        return;
+    }
+    if (_isRehearsal) {
+        if (IsInClip(rect)) {
+            RasterOf(sprite, borderScale * _state.PixelsPerUnit);
+        }
         return;
     }
     if (paint.Tint.A < LeastOpacity || !IsVisible(rect)) {
@@ -260,7 +293,8 @@ void DrawList::AddNineSlice(const Sprite& sprite, const Rect& rect, const Paint&
 }
 
 void DrawList::AddText(const TextLayout& text, Vector2 topLeft, const TextPaint& paint) {
-    if (paint.Tint.A < LeastOpacity || !IsVisible(text.Bounds().Moved(topLeft).Grown(text.FontSize() / 4))) {
+    const Rect bounds = text.Bounds().Moved(topLeft).Grown(text.FontSize() / 4);
+    if (_isRehearsal ? !IsInClip(bounds) : paint.Tint.A < LeastOpacity || !IsVisible(bounds)) {
         return;
     }
     if (paint.ShadowColor.A > 0) {
@@ -424,7 +458,7 @@ void DrawList::AddGlyphs(const TextLayout& text, Vector2 topLeft, const TextPain
     QuadShading shading = PlainShading();
     shading.Textured = 1;
     for (const PlacedGlyph& glyph : text.Glyphs()) {
-        if (paint.Revealed && glyph.Index >= *paint.Revealed) {
+        if (paint.Revealed && glyph.Index >= *paint.Revealed && !_isRehearsal) {
             break;
         }
         const Vector2 pen = topLeft + glyph.Pen;
@@ -444,7 +478,7 @@ void DrawList::AddGlyphs(const TextLayout& text, Vector2 topLeft, const TextPain
 void DrawList::AddGlyph(const PlacedGlyph& glyph, Vector2 pen, Pixel tint, const QuadShading& shading) {
     const float pixelSize = glyph.Size * _state.PixelsPerUnit;
     const Vector2 origin = ToScreen(pen);
-    if (tint.A == 0 || !_state.Clip.Bounds.Grown(2 * pixelSize).Contains(origin)) {
+    if ((tint.A == 0 && !_isRehearsal) || !_state.Clip.Bounds.Grown(2 * pixelSize).Contains(origin)) {
         return;
     }
     const bool isUndistorted = _state.IsUpright && std::abs(_state.Transform[0].x / _state.Transform[1].y - 1) < 0.01F;
@@ -453,7 +487,7 @@ void DrawList::AddGlyph(const PlacedGlyph& glyph, Vector2 pen, Pixel tint, const
     const auto [image, isLate] =
         _glyphs.Find(*glyph.Face, glyph.CodePoint, pixelSize, isOnPixels ? origin.x - wholePixel.x : 0);
     _drawing.IsComplete = _drawing.IsComplete && !isLate;
-    if (!image || !image->Page) {
+    if (_isRehearsal || !image || !image->Page) {
         return;
     }
     // A glyph at another size, while the right one waits for a later frame, is scaled.

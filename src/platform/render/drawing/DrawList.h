@@ -9,6 +9,7 @@ namespace Platform {
 
 class GlyphAtlas;
 class Material;
+class Node;
 class RasterCache;
 class Sprite;
 class TextLayout;
@@ -45,6 +46,15 @@ public:
     DrawList(Drawing& drawing, glm::ivec2 screenSize, RasterCache& rasters, GlyphAtlas& glyphs, bool allowBlur = true);
 
     Scope Save() { return Scope(*this); }
+    glm::ivec2 ScreenSize() const { return _drawing.Size; }
+
+    /// Leaves out what is being rehearsed, and sends it to `rehearsal` if there is one: that list draws nothing but
+    /// asks for every picture and glyph that it would show, however transparent, and is complete once none is missing.
+    /// What lies out of sight, beside the screen or clipped, is made ahead as in any list.
+    void KeepRehearsedOut(DrawList* rehearsal);
+    /// Where to draw the node: this list; the rehearsal, in this list's state, when the node is being rehearsed; or
+    /// nowhere, when it is but nothing rehearses it.
+    DrawList* For(const Node& node);
     /// From the plane z = 0 of what is drawn next to screen pixels. It replaces the transform before it.
     void SetTransform(const Matrix& localToScreen);
     /// Multiplies everything drawn next, on top of earlier tints.
@@ -62,6 +72,8 @@ public:
     bool IsVisible(const Rect& rect) const;
     /// Of a size, and at a place, that could be drawn, whether it shows or not.
     bool IsPlaced(const Rect& rect) const;
+    /// Placed where the clip lets it show, however transparent.
+    bool IsInClip(const Rect& rect) const;
 
     /// A rectangle, plain or rounded, solid, outlined or soft.
     void AddBox(const Rect& rect, const Paint& paint, const BoxStyle& style = {});
@@ -101,6 +113,9 @@ private:
     RasterCache& _rasters;
     GlyphAtlas& _glyphs;
     bool _allowBlur;
+    bool _keepsRehearsedOut = false;
+    bool _isRehearsal = false;
+    DrawList* _rehearsalList = nullptr;
     State _state;
 };
 
