@@ -42,7 +42,8 @@ public:
 private:
     Task<> Abandonable(Task<> operation);
     Task<> OpenSplash();
-    /// `setUp` runs once the new scene is loaded, before it shows: the scene before may be another story teller.
+    /// `setUp` runs a frame after the new scene loads, while it is kept off the screen and the scene before still
+    /// shows: that scene may be another story teller.
     Task<> ChangeScene(SceneReference newScene, std::int64_t minimumWaitTimeInMilis,
                        std::function<void(Scene&)> setUp = {});
     Task<> PushScene(SceneReference newScene, std::int64_t minimumWaitTimeInMilis,
