@@ -123,6 +123,9 @@ void Renderer::DrawFrame() {
     _longestHold = isHeldBack ? std::max(_longestHold, _incompleteFrames) : _longestHold;
     _endedHold = isHeldBack ? 0 : std::exchange(_heldFrames, 0);
     _heldFrames += isHeldBack ? 1 : 0;
+    if (_display->NeedsRepaint() || !isHeldBack) {
+        _frameOnShow = _framesRecorded;
+    }
     if (_display->NeedsRepaint() || (!isHeldBack && _next != _shown)) {
         std::swap(_shown, _next);
         _display->Present(_shown);
@@ -141,8 +144,15 @@ void Renderer::Record(Drawing& drawing, bool patient) {
     if (!patient && !_rehearsals.empty()) {
         rehearsal.emplace(_rehearsed, size, *_rasters, *_glyphs, false);
     }
+    if (!patient) {
+        ++_framesRecorded;
+        list.ShowNewPartsWhole(_framesRecorded, _frameOnShow);
+    }
     if (!_rehearsals.empty()) {
         list.KeepRehearsedOut(rehearsal ? &*rehearsal : nullptr);
+    }
+    if (rehearsal) {
+        rehearsal->ShowNewPartsWhole(_framesRecorded, _frameOnShow);
     }
     RecordPasses(list, Arrange(Stage::Shown));
     if (rehearsal) {

@@ -113,6 +113,9 @@ private:
     int _endedHold = 0;
     int _longestHold = 0;
     int _incompleteFramesShown = 0;
+    /// The hurried frames recorded, and the one whose drawing is on the screen.
+    std::uint64_t _framesRecorded = 0;
+    std::uint64_t _frameOnShow = 0;
     bool _didPresent = false;
     Subscription _drawPhase;
 };

@@ -17,7 +17,8 @@
 namespace Platform {
 namespace {
 
-void DrawNode(DrawList& list, const Node& node, const CameraView& view);
+/// `isParentOnShow` when the frame on show drew the node's parent.
+void DrawNode(DrawList& list, const Node& node, const CameraView& view, bool isParentOnShow);
 
 /// A character or an effect that stands on the canvas.
 void DrawModel(DrawList& list, const Node& node, const CameraView& view) {
@@ -45,7 +46,7 @@ bool DrawOwnDrawables(DrawList& list, const RectTransform& rect, const CameraVie
     return true;
 }
 
-void DrawContents(DrawList& list, const RectTransform& rect, const CameraView& view) {
+void DrawContents(DrawList& list, const RectTransform& rect, const CameraView& view, bool isOnShow) {
     const Node& node = rect.GetNode();
     if (!rect.Widgets().empty()) {
         const Rect area = rect.LaidOutRect();
@@ -59,7 +60,7 @@ void DrawContents(DrawList& list, const RectTransform& rect, const CameraView& v
     }
     if (DrawOwnDrawables(list, rect, view)) {
         for (const auto& child : node.Children()) {
-            DrawNode(list, *child, view);
+            DrawNode(list, *child, view, isOnShow);
         }
     }
 }
@@ -70,7 +71,18 @@ CameraView ScaledAbout(CameraView view, Vector3 center, float scale) {
     return view;
 }
 
-void DrawNode(DrawList& shown, const Node& node, const CameraView& view) {
+/// A part that comes into view where its parent is on show may be left out until it is whole, unless it would leave
+/// half the screen or more bare.
+bool MayLeaveOut(const DrawList& list, const RectTransform& rect, bool isParentOnShow) {
+    if (!isParentOnShow || list.IsOnShow(rect.DrawnFrames())) {
+        return false;
+    }
+    const Vector2 screen = list.ScreenSize();
+    const Rect bounds = rect.ScreenBounds();
+    return bounds.Width * bounds.Height < screen.x * screen.y / 2;
+}
+
+void DrawNode(DrawList& shown, const Node& node, const CameraView& view, bool isParentOnShow) {
     DrawList* drawnTo = shown.For(node);
     if (!drawnTo) {
         return;
@@ -90,7 +102,10 @@ void DrawNode(DrawList& shown, const Node& node, const CameraView& view) {
         list.Tint({look.Brightness, look.Brightness, look.Brightness, look.Opacity});
         list.Saturate(look.Saturation);
     }
-    DrawContents(list, *rect, look.Scale == 1 ? view : ScaledAbout(view, rect->WorldCenter(), look.Scale));
+    const DrawList::PartStart part = list.BeginPart(rect->DrawnFrames(), MayLeaveOut(list, *rect, isParentOnShow));
+    DrawContents(list, *rect, look.Scale == 1 ? view : ScaledAbout(view, rect->WorldCenter(), look.Scale),
+                 part.IsOnShow);
+    list.EndPart(rect->DrawnFrames(), part);
 }
 
 bool FiltersAllow(const Node& node, Vector2 screenPoint) {
@@ -169,7 +184,7 @@ void Canvas::OnEnable() {
 
 void Canvas::Draw(DrawList& list, const CameraView&) {
     RectTransform::Of(GetNode()).UpdateLayout();
-    DrawNode(list, GetNode(), View());
+    DrawNode(list, GetNode(), View(), false);
 }
 
 void WorldCanvas::Describe(TypeBuilder<WorldCanvas>& type) {
@@ -181,7 +196,7 @@ void WorldCanvas::Draw(DrawList& list, const CameraView& view) {
         if (const RectTransform* rect = RectTransform::ActiveOn(*child)) {
             rect->UpdateLayout();
         }
-        DrawNode(list, *child, view);
+        DrawNode(list, *child, view, false);
     }
 }
 

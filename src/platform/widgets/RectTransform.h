@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/drawing/PartFrames.h"
 #include "platform/scene/Component.h"
 #include "platform/widgets/layout/Anchors.h"
 
@@ -92,6 +93,8 @@ public:
     /// What its widgets ask for, taken together.
     Appearance GetAppearance() const;
     std::optional<float> ClipRadius() const;
+    /// For the canvas: the frames that drew it.
+    PartFrames& DrawnFrames() const { return _drawnFrames; }
 
 private:
     friend class Widget;
@@ -158,6 +161,7 @@ private:
     mutable std::optional<float> _contentWidth;
     /// A width, and the content's height at that width.
     mutable std::optional<Vector2> _contentHeight;
+    mutable PartFrames _drawnFrames;
 
     std::vector<Widget*> _widgets;
     LayoutGroup* _group = nullptr;

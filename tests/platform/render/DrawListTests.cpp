@@ -358,7 +358,7 @@ TEST(RasterCache, AHurriedFrameMakesAheadWhatItDrawsOutOfSight) {
     } cases[] = {{"beside the screen", big, {-600, 0}, Color::White(), false, true},
                  {"transparent", big, {}, Color::White().WithAlpha(0), false, true},
                  {"in a frame that waits for everything", big, {-600, 0}, Color::White(), true, false},
-                 {"small enough to make as it shows", small, {-600, 0}, Color::White(), false, false}};
+                 {"small enough to make as it shows", small, {-600, 0}, Color::White(), false, true}};
     for (const auto& [hidden, shown, aside, tint, isPatient, isMadeAhead] : cases) {
         DrawingBench bench;
         bench.Rasters.BeginFrame(isPatient);
@@ -368,12 +368,13 @@ TEST(RasterCache, AHurriedFrameMakesAheadWhatItDrawsOutOfSight) {
         // Time for what should not have been asked for to have been made.
         std::this_thread::sleep_for(std::chrono::milliseconds(isMadeAhead ? 0 : 200));
         bench.Rasters.BeginFrame(false);
-        EXPECT_EQ(bench.Rasters.Bytes(), isMadeAhead ? 480 * 560 * sizeof(Pixel) : 0) << hidden;
+        const auto pixels = static_cast<std::size_t>(shown.Width * shown.Height);
+        EXPECT_EQ(bench.Rasters.Bytes(), isMadeAhead ? pixels * sizeof(Pixel) : 0) << hidden;
 
-        // Coming into view, a big one is there at once; a small one is made on the frame.
+        // Coming into view, what was made ahead is there at once.
         Drawing next;
         DrawList(next, {100, 100}, bench.Rasters, bench.Glyphs).AddSprite(*sprite, shown);
-        EXPECT_EQ(next.IsComplete, isMadeAhead || shown == small) << hidden;
+        EXPECT_EQ(next.IsComplete, isMadeAhead) << hidden;
     }
 }
 

@@ -131,6 +131,43 @@ TEST_F(CanvasDrawingTest, ARehearsedScreenIsMadeOffTheScreenWhileTheOneBeforeSta
     }
 }
 
+/// A map's file is big enough to go to the workers at any size.
+TEST_F(CanvasDrawingTest, APartThatComesIntoViewShowsOnceWholeUnlessItWouldLeaveTheScreenBare) {
+    Display->SetWatched(true);
+    Show(R"(<Node><Image color="black"/></Node><Node name="Clock"><Label>1</Label></Node>)");
+    const struct {
+        std::string_view Map;
+        std::string_view Size;
+        bool IsLeftOut;
+    } cases[] = {{"Art/Maps/Borough1_Area 1", R"(anchor="center" size="400")", true},
+                 {"Art/Maps/Borough1_Area 2", "", false}};
+    for (const auto& [map, size, isLeftOut] : cases) {
+        Node& part =
+            Show(Format(R"(<Node name="Part" active="false" {1}><Image sprite="{0}" color="red"/></Node>)", map, size));
+        RunFrames();
+        const int holdBefore = GetRenderer().LongestHold();
+        const int incompleteBefore = GetRenderer().IncompleteFramesShown();
+        const auto presentedRed = [&] { return Display->Capture(Display->Presented()).At(54, 96).R; };
+        Find("Part").SetActive(true);
+        const int presentedBefore = Display->PresentedFrames();
+        for (int tick = 2; tick < 4; ++tick) {
+            On<Label>("Clock").SetText(std::to_string(tick));
+            RunFrames();
+            EXPECT_EQ(presentedRed(), 0) << map;
+        }
+        EXPECT_EQ(Display->PresentedFrames() - presentedBefore, isLeftOut ? 2 : 0) << "the rest went on: " << map;
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (presentedRed() == 0 && std::chrono::steady_clock::now() < giveUp) {
+            RunFrames();
+            std::this_thread::sleep_for(std::chrono::milliseconds(16));
+        }
+        EXPECT_GT(presentedRed(), 0) << map;
+        EXPECT_EQ(GetRenderer().IncompleteFramesShown(), incompleteBefore) << map;
+        EXPECT_EQ(GetRenderer().LongestHold() > holdBefore, !isLeftOut) << map;
+        part.Destroy();
+    }
+}
+
 TEST_F(CanvasDrawingTest, NothingIsRehearsedWhileNothingWatchesTheScreen) {
     Show(R"(<Node name="Next"><Image color="red"/></Node>)");
     EXPECT_TRUE(Rehearse(&GetRenderer(), {&Find("Next")}).IsCompleted());

@@ -16,6 +16,11 @@ void WindowlessDisplay::WaitForEvents(std::chrono::milliseconds longest) {
     }
 }
 
+void WindowlessDisplay::Present(const Drawing& drawing) {
+    ++_presentedFrames;
+    _presented = drawing;
+}
+
 Bitmap WindowlessDisplay::Capture(const Drawing& drawing) {
     return PaintInSoftware(drawing);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/core/Object.h"
 #include "platform/render/display/IDisplay.h"
+#include "platform/render/drawing/Drawing.h"
 
 namespace Platform {
 
@@ -15,6 +16,8 @@ public:
     /// Makes the renderer record frames as it would for a window, so that they can be counted and timed.
     void SetWatched(bool isWatched) { _isWatched = isWatched; }
     int PresentedFrames() const { return _presentedFrames; }
+    /// The last drawing presented.
+    const Drawing& Presented() const { return _presented; }
     bool IsTyping() const { return _isTyping; }
 
     const DisplayMetrics& Metrics() const override { return _metrics; }
@@ -25,7 +28,7 @@ public:
     void SetTyping(bool isTyping) override { _isTyping = isTyping; }
     bool IsWatched() const override { return _isWatched; }
     bool NeedsRepaint() const override { return false; }
-    void Present(const Drawing&) override { ++_presentedFrames; }
+    void Present(const Drawing& drawing) override;
     Bitmap Capture(const Drawing& drawing) override;
     /// It paints from the bitmaps themselves.
     bool HoldsCopyOf(const std::shared_ptr<const Bitmap>&) const override { return false; }
@@ -36,6 +39,7 @@ private:
     bool _isWatched = false;
     bool _isTyping = false;
     int _presentedFrames = 0;
+    Drawing _presented;
 };
 
 } // namespace Platform

@@ -148,6 +148,83 @@ DrawList* DrawList::For(const Node& node) {
     return _rehearsalList;
 }
 
+void DrawList::ShowNewPartsWhole(std::uint64_t frame, std::uint64_t frameOnShow) {
+    _frame = frame;
+    _frameOnShow = frameOnShow;
+}
+
+bool DrawList::IsOnShow(const PartFrames& part) const {
+    return _frame == 0 || (!_isRehearsal && (part.Drawn == _frameOnShow || part.Shown == _frameOnShow));
+}
+
+DrawList::PartStart DrawList::BeginPart(PartFrames& part, bool mayLeaveOut) {
+    if (_frame == 0) {
+        return {};
+    }
+    PartStart start{.IsOnShow = IsOnShow(part)};
+    const bool isNew = mayLeaveOut && !start.IsOnShow;
+    if (_isRehearsal) {
+        // Drawn off the screen, it waits as it would if it were left out.
+        if (isNew) {
+            Waits(part);
+        }
+        return start;
+    }
+    if (!isNew) {
+        Stamp(part);
+        return start;
+    }
+    start.IsNew = true;
+    start.Quads = _drawing.Quads.size();
+    start.Batches = _drawing.Batches.size();
+    if (!_drawing.Batches.empty()) {
+        start.LastBatchCount = _drawing.Batches.back().Count;
+        start.LastBatchTexture = _drawing.Batches.back().Texture;
+    }
+    start.WasComplete = std::exchange(_drawing.IsComplete, true);
+    start.Covered = _covered;
+    return start;
+}
+
+void DrawList::EndPart(PartFrames& part, const PartStart& start) {
+    if (!start.IsNew) {
+        return;
+    }
+    if (!_drawing.IsComplete && _covered == start.Covered && Waits(part)) {
+        LeaveOut(start);
+        return;
+    }
+    // What an opaque box in the part covered no longer counts.
+    _drawing.IsComplete = _drawing.IsComplete && (start.WasComplete || _covered != start.Covered);
+    part.LastWaited = 0;
+    Stamp(part);
+}
+
+void DrawList::Stamp(PartFrames& part) const {
+    if (part.Drawn == _frameOnShow) {
+        part.Shown = part.Drawn;
+    }
+    part.Drawn = _frame;
+}
+
+bool DrawList::Waits(PartFrames& part) const {
+    if (part.LastWaited + 1 < _frame) {
+        part.WaitingSince = _frame;
+    }
+    part.LastWaited = _frame;
+    return _frame - part.WaitingSince < static_cast<std::uint64_t>(Rehearsal::MostFrames);
+}
+
+void DrawList::LeaveOut(const PartStart& start) {
+    _drawing.Quads.resize(start.Quads);
+    _drawing.Batches.resize(start.Batches);
+    if (!_drawing.Batches.empty()) {
+        _drawing.Batches.back().Count = start.LastBatchCount;
+        _drawing.Batches.back().Texture = start.LastBatchTexture;
+    }
+    _drawing.IsComplete = start.WasComplete;
+}
+
 bool DrawList::IsVisible(const Rect& rect) const {
     return (_state.Tint.A >= LeastOpacity || _isRehearsal) && IsInClip(rect);
 }
@@ -447,6 +524,7 @@ void DrawList::DropWhatTheLastQuadHides() {
         _drawing.Quads.erase(_drawing.Quads.begin(), _drawing.Quads.end() - 1);
         _drawing.Batches = {{.Clip = screen, .First = 0, .Count = 1}};
         _drawing.IsComplete = true;
+        ++_covered;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/render/drawing/Drawing.h"
 #include "platform/render/drawing/Paint.h"
+#include "platform/render/drawing/PartFrames.h"
 
 #include <span>
 
@@ -55,6 +56,30 @@ public:
     /// Where to draw the node: this list; the rehearsal, in this list's state, when the node is being rehearsed; or
     /// nowhere, when it is but nothing rehearses it.
     DrawList* For(const Node& node);
+    /// Where a part of the screen begins in the list, and whether the frame on show drew it.
+    struct PartStart {
+        bool IsOnShow = true;
+        /// In view for the first time, where the frame on show drew what it lies in.
+        bool IsNew = false;
+        std::size_t Quads = 0;
+        std::size_t Batches = 0;
+        std::size_t LastBatchCount = 0;
+        std::shared_ptr<const Bitmap> LastBatchTexture;
+        bool WasComplete = true;
+        int Covered = 0;
+    };
+
+    /// Numbers this hurried frame, and names the one on show, so that a part that comes into view lacking a picture or
+    /// a glyph is left out rather than the frame held: the screen around it goes on, and it shows once whole, or after
+    /// `Rehearsal::MostFrames`. Until this is called, every part is drawn as it is.
+    void ShowNewPartsWhole(std::uint64_t frame, std::uint64_t frameOnShow);
+    /// Whether the frame on show drew the part.
+    bool IsOnShow(const PartFrames& part) const;
+    /// Before drawing a part: `mayLeaveOut` when it lies in what the frame on show drew, and is small enough that
+    /// the screen can go on without it. A bigger one would uncover what the screen showed before: it holds the frame.
+    PartStart BeginPart(PartFrames& part, bool mayLeaveOut);
+    /// After drawing it: leaves it out if it is new and not whole, and may still wait.
+    void EndPart(PartFrames& part, const PartStart& start);
     /// From the plane z = 0 of what is drawn next to screen pixels. It replaces the transform before it.
     void SetTransform(const Matrix& localToScreen);
     /// Multiplies everything drawn next, on top of earlier tints.
@@ -105,6 +130,11 @@ private:
     void AddOutline(const Patch& patch, const Rect& area);
     void AddQuad(const Patch& patch, const std::array<Vector2, 4>& points);
     void DropWhatTheLastQuadHides();
+    /// Marks the part as drawn on the screen in this frame.
+    void Stamp(PartFrames& part) const;
+    /// Notes that the part waits in this frame, and tells whether it may.
+    bool Waits(PartFrames& part) const;
+    void LeaveOut(const PartStart& start);
     void AddGlyphs(const TextLayout& text, Vector2 topLeft, const TextPaint& paint, std::optional<Color> silhouette);
     void AddGlyph(const PlacedGlyph& glyph, Vector2 pen, Pixel tint, const QuadShading& shading);
     Quad& Append(const std::shared_ptr<const Bitmap>& texture);
@@ -116,6 +146,10 @@ private:
     bool _keepsRehearsedOut = false;
     bool _isRehearsal = false;
     DrawList* _rehearsalList = nullptr;
+    std::uint64_t _frame = 0;
+    std::uint64_t _frameOnShow = 0;
+    /// How often an opaque box over the screen has dropped what was drawn before it, which no part can give back.
+    int _covered = 0;
     State _state;
 };
 

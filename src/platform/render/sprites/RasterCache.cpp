@@ -190,7 +190,7 @@ void RasterCache::Prefetch(const std::shared_ptr<const Picture>& picture, float 
 }
 
 void RasterCache::Foresee(const std::shared_ptr<const Picture>& picture, float scale) {
-    if (_patient || IsSmall(*picture, scale)) {
+    if (_patient) {
         return;
     }
     Rasters& rasters = RastersOf(picture);

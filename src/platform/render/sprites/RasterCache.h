@@ -36,8 +36,9 @@ public:
     void Prefetch(const std::shared_ptr<const Picture>& picture, float scale);
 
     /// For a picture that a hurried frame draws out of sight: has a worker make it ahead, and keeps it while it is
-    /// drawn. Nothing is made for a patient frame, which waits for what it shows, for a picture small enough to make
-    /// on the frame, while another size of it is being made, or while the rasters take twice the budget.
+    /// drawn. Small ones too, since a frame that brings many of them into view could make only a few. Nothing is made
+    /// for a patient frame, which waits for what it shows, while another size of it is being made, or while the
+    /// rasters take twice the budget.
     void Foresee(const std::shared_ptr<const Picture>& picture, float scale);
 
     /// Keeps the rasters that workers make of drawings in `folder` as well, within `budget` bytes, so that the next
