@@ -1,8 +1,12 @@
 #include "characters/model/ClothesBinder.h"
 
 #include "characters/clothes/IClothesService.h"
+#include "platform/container/Container.h"
 #include "platform/reflection/TypeBuilder.h"
+#include "platform/render/Rehearsal.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/world/Avatar.h"
+#include "platform/tasks/Waits.h"
 #include "ui/loading/IAssetsLoaderService.h"
 
 namespace Duskmere {
@@ -47,10 +51,48 @@ void ClothesBinder::OnClothesChanged(const NotifyCollectionChangedEventArgs& cha
         throw NotSupportedError("Moving an element in a ObservableList isn't supported");
     }
     // A list is cleared only to be refilled, mostly with the same pieces.
-    if (change.Action != NotifyCollectionChangedAction::Reset) {
+    if (change.Action == NotifyCollectionChangedAction::Reset) {
+        return;
+    }
+    const int latest = ++_changeCount;
+    const Handle<Renderer> renderer = GetNode().GetContainer().TryResolve<Renderer>();
+    if (renderer && renderer->IsShowing()) {
+        RunUntilDestroyed(ChangeOnceRehearsed(renderer, latest));
+    } else {
         DetachUnworn();
         AttachMissing();
     }
+}
+
+Task<> ClothesBinder::ChangeOnceRehearsed(Handle<Renderer> renderer, int change) {
+    // A later change waits for what earlier ones put on too, or for a while neither the old piece nor the new one
+    // would show.
+    std::vector<Handle<Node>> rehearsed = PiecesOffStage();
+    std::ranges::move(AttachMissing(), std::back_inserter(rehearsed));
+    if (rehearsed.empty()) {
+        // What is taken off comes before what is put on in its place, a change each, in the same frame.
+        co_await NextFrame();
+    } else {
+        co_await Rehearse(std::move(renderer), std::move(rehearsed));
+    }
+    if (change == _changeCount && _equippedClothes) {
+        DetachUnworn();
+    }
+}
+
+std::vector<Handle<Node>> ClothesBinder::PiecesOffStage() const {
+    std::vector<Handle<Node>> pieces;
+    for (const Handle<AvatarPart>& part : _equippedParts.Values()) {
+        if (!part) {
+            continue;
+        }
+        for (const Handle<Node>& piece : part->Pieces()) {
+            if (piece && Rehearsal::IsOffStage(*piece)) {
+                pieces.push_back(piece);
+            }
+        }
+    }
+    return pieces;
 }
 
 void ClothesBinder::DetachUnworn() {
@@ -62,14 +104,18 @@ void ClothesBinder::DetachUnworn() {
     }
 }
 
-void ClothesBinder::AttachMissing() {
+std::vector<Handle<Node>> ClothesBinder::AttachMissing() {
+    std::vector<Handle<Node>> attached;
     for (const ClothesId& piece : *_equippedClothes) {
         if (!_equippedParts.Contains(piece)) {
             const ClothesCategory category = _clothesService->GetClothesCategory(piece);
             AvatarPart& part = _assetsLoaderService->GetClothesObject<AvatarPart>(category, piece);
-            _equippedParts.Add(piece, _target->Attach(part.GetNode()));
+            const Handle<AvatarPart> worn = _target->Attach(part.GetNode());
+            _equippedParts.Add(piece, worn);
+            std::ranges::copy(worn->Pieces(), std::back_inserter(attached));
         }
     }
+    return attached;
 }
 
 } // namespace Duskmere

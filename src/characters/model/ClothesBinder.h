@@ -6,11 +6,13 @@
 #include "foundation/game/ids/ItemIds.h"
 #include "platform/container/Injected.h"
 #include "platform/core/OrderedMap.h"
+#include "platform/tasks/Task.h"
 #include "ui/Namespaces.h"
 
 namespace Platform {
 class Avatar;
 class AvatarPart;
+class Renderer;
 } // namespace Platform
 
 namespace Duskmere {
@@ -19,7 +21,8 @@ class IAssetsLoaderService;
 class IClothesService;
 
 /// Gives a bare rig its face, hair and body, and keeps it dressed in the bound clothes, a piece at a time. Its data
-/// context must have the character by the time it starts.
+/// context must have the character by the time it starts. On a screen that shows, the rig keeps its old look until the
+/// new pieces have been rehearsed, and only then takes off what it no longer wears.
 class ClothesBinder final : public Binder {
 public:
     static constexpr char EquippedClothesPath[] = "EquippedClothes";
@@ -34,8 +37,11 @@ private:
 
     void SetEquippedClothes(std::shared_ptr<ObservableList<ClothesId>> clothes);
     void OnClothesChanged(const NotifyCollectionChangedEventArgs& change);
+    Task<> ChangeOnceRehearsed(Handle<Renderer> renderer, int change);
+    std::vector<Handle<Node>> PiecesOffStage() const;
     void DetachUnworn();
-    void AttachMissing();
+    /// The pieces of the parts that it attached.
+    std::vector<Handle<Node>> AttachMissing();
 
     Injected<IClothesService> _clothesService;
     Injected<IAssetsLoaderService> _assetsLoaderService;
@@ -43,6 +49,8 @@ private:
     OrderedMap<ClothesId, Handle<AvatarPart>> _equippedParts;
     std::shared_ptr<ObservableList<ClothesId>> _equippedClothes;
     Subscription _changes;
+    /// Only the continuation of the latest change takes anything off.
+    int _changeCount = 0;
     CharacterId _characterId;
 };
 

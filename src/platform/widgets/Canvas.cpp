@@ -26,7 +26,9 @@ void DrawModel(DrawList& list, const Node& node, const CameraView& view) {
     CollectDrawables(node, drawables);
     SortBackToFront(drawables);
     for (Drawable* drawable : drawables) {
-        drawable->Render(list, view);
+        if (DrawList* drawnTo = list.For(drawable->GetNode(), node)) {
+            drawable->Render(*drawnTo, view);
+        }
     }
 }
 

@@ -1,13 +1,21 @@
 #include "CharacterScreensTest.h"
 #include "characters/clothes/views/ClothesPopupViewModels.h"
 #include "characters/screens/wardrobe/WardrobeViewModel.h"
+#include "platform/render/Rehearsal.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/display/WindowlessDisplay.h"
+#include "platform/render/world/Avatar.h"
+#include "platform/scene/SceneManager.h"
 #include "support/foundation/EventRecorder.h"
 #include "world/restrictions/Restrictions.h"
+
+#include <thread>
 
 namespace Duskmere::Testing {
 namespace {
 
 using namespace testing;
+using testing::Key;
 
 class Wardrobe : public CharacterScreensTest {
 protected:
@@ -26,6 +34,27 @@ protected:
             counts.push_back(category->ClothesCount);
         }
         return counts;
+    }
+
+    /// What the heroine in the wardrobe has on, and whether each part is still being rehearsed.
+    std::map<std::string, bool> OnTheHeroine() {
+        Node& wardrobe = Get<SceneManager>().FindComponent<WardrobeViewModel>()->GetNode();
+        std::map<std::string, bool> parts;
+        for (const auto& part : wardrobe.FindDescendant("Heroine")->GetComponentsInChildren<AvatarPart>()) {
+            parts[part->GetNode().Name()] = std::ranges::any_of(
+                part->Pieces(), [](const Handle<Node>& piece) { return Rehearsal::IsOffStage(*piece); });
+        }
+        return parts;
+    }
+
+    /// Frames at a screen's pace, so that the workers keep up as they would on a phone, until `isDone` or half a
+    /// minute has gone by.
+    void RunWatchedUntil(const std::function<bool()>& isDone) {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!isDone() && std::chrono::steady_clock::now() < giveUp) {
+            OpenGame().GetSession().RunFrames();
+            std::this_thread::sleep_for(std::chrono::milliseconds(16));
+        }
     }
 
     static auto IsFirstOutfit() {
@@ -47,6 +76,35 @@ TEST_F(Wardrobe, AGlamOutfitOpensTheClubAndIsStillWornAtTheNextLogin) {
     LogInAgain();
     Play(toTheClub + "wait InsideLocationPopup");
     EXPECT_THAT(Worn(), UnorderedElementsAre("OdilesGown", "CanvasSneakers"));
+}
+
+TEST_F(Wardrobe, OnAWatchedScreenSheKeepsHerClothesOnUntilANewDressIsMadeAndNoFrameIsHeld) {
+    Own({{"OdilesGown", 1}});
+    OpenHub();
+    Play("tap Wardrobe\ntap Dress\nwait Odile's Gown");
+    Driving::Session& session = OpenGame().GetSession();
+    session.Display().SetWatched(true);
+    const Renderer& renderer = Get<Renderer>();
+    // Until the screen has been made: a second without a hold or a frame with holes.
+    int quietFrames = 0;
+    int incomplete = -1;
+    RunWatchedUntil([&] {
+        const bool isQuiet = renderer.IncompleteFramesShown() == incomplete && renderer.EndedHold() == 0;
+        quietFrames = isQuiet ? quietFrames + 1 : 0;
+        incomplete = renderer.IncompleteFramesShown();
+        return quietFrames >= 60;
+    });
+    const std::size_t holds = session.Holds().size();
+
+    Play("tap Odile's Gown");
+    EXPECT_THAT(OnTheHeroine(), IsSupersetOf({Pair("OdilesGown", true), Pair("StripedTee", false),
+                                              Pair("BlackJeans", false), Pair("CanvasSneakers", false)}));
+    RunWatchedUntil([&] { return !OnTheHeroine().contains("BlackJeans"); });
+    Play("run 0.5");
+    EXPECT_THAT(OnTheHeroine(), AllOf(Contains(Pair("OdilesGown", false)), Contains(Pair("CanvasSneakers", false)),
+                                      Not(Contains(Key("StripedTee"))), Not(Contains(Key("BlackJeans")))));
+    EXPECT_EQ(session.Holds().size(), holds);
+    EXPECT_EQ(renderer.IncompleteFramesShown(), incomplete);
 }
 
 TEST_F(Wardrobe, AMissionsDressCodeFiltersThePiecesAndSavingReturnsToIt) {

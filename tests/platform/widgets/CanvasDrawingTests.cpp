@@ -168,6 +168,29 @@ TEST_F(CanvasDrawingTest, APartThatComesIntoViewShowsOnceWholeUnlessItWouldLeave
     }
 }
 
+TEST_F(CanvasDrawingTest, AModelOnTheCanvasLeavesOutWhatIsRehearsedOfItAndDrawsTheRest) {
+    // A garment being tried on, drawn by the model itself or by a group within it.
+    const std::string_view models[] = {
+        R"(<Node name="Model" scale="400">{0}</Node>)",
+        R"(<Node name="Model" scale="400"><SortingGroup/><Node name="Joint">{0}</Node></Node>)",
+    };
+    const auto square = [](std::string_view name, std::string_view x) {
+        return Format(
+            R"(<Node name="{0}" position="{1},0"><SpriteRenderer sprite="Render/Square" size="1,1" color="#F00"/></Node>)",
+            name, x);
+    };
+    const std::string pieces = square("Old", "-1") + square("New", "1");
+    for (const std::string_view model : models) {
+        Node& canvas =
+            Show(Format(R"(<Node><Image color="black"/></Node><Node size="1">{0}</Node>)", Format(model, pieces)));
+        EXPECT_EQ(RedAt({400, 0}), 255) << model;
+        Find("New").AddComponent<Rehearsal>(&GetRenderer(), 1);
+        EXPECT_EQ(RedAt({-400, 0}), 255) << model;
+        EXPECT_EQ(RedAt({400, 0}), 0) << model;
+        canvas.Destroy();
+    }
+}
+
 TEST_F(CanvasDrawingTest, NothingIsRehearsedWhileNothingWatchesTheScreen) {
     Show(R"(<Node name="Next"><Image color="red"/></Node>)");
     EXPECT_TRUE(Rehearse(&GetRenderer(), {&Find("Next")}).IsCompleted());

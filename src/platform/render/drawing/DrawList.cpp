@@ -6,6 +6,7 @@
 #include "platform/render/sprites/Sprite.h"
 #include "platform/render/text/GlyphAtlas.h"
 #include "platform/render/text/TextLayout.h"
+#include "platform/scene/Node.h"
 
 #include <algorithm>
 #include <numbers>
@@ -223,6 +224,15 @@ void DrawList::LeaveOut(const PartStart& start) {
         _drawing.Batches.back().Texture = start.LastBatchTexture;
     }
     _drawing.IsComplete = start.WasComplete;
+}
+
+DrawList* DrawList::For(const Node& node, const Node& owner) {
+    for (const Node* above = &node; _keepsRehearsedOut && above && above != &owner; above = above->Parent()) {
+        if (Rehearsal::IsOffStage(*above)) {
+            return For(*above);
+        }
+    }
+    return this;
 }
 
 bool DrawList::IsVisible(const Rect& rect) const {

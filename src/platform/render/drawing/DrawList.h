@@ -56,6 +56,9 @@ public:
     /// Where to draw the node: this list; the rehearsal, in this list's state, when the node is being rehearsed; or
     /// nowhere, when it is but nothing rehearses it.
     DrawList* For(const Node& node);
+    /// As `For`, for a node that a drawable on `owner`, above it, draws: the node is rehearsed when it, or one between
+    /// it and the owner, is. Whether the owner is, the caller has asked already.
+    DrawList* For(const Node& node, const Node& owner);
     /// Where a part of the screen begins in the list, and whether the frame on show drew it.
     struct PartStart {
         bool IsOnShow = true;

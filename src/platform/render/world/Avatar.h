@@ -9,13 +9,15 @@ class AvatarPart final : public Component {
 public:
     static void Describe(TypeBuilder<AvatarPart>& type);
 
+    /// Once attached they hang from their joints.
+    const std::vector<Handle<Node>>& Pieces() const { return _pieces; }
+
 private:
     friend class Avatar;
 
     void OnDestroy() override { DestroyPieces(); }
     void DestroyPieces();
 
-    /// Once attached they hang from their joints.
     std::vector<Handle<Node>> _pieces;
 };
 

@@ -18,7 +18,9 @@ void SortingGroup::Draw(DrawList& list, const CameraView& view) {
     CollectDrawables(GetNode(), _members, this);
     SortBackToFront(_members);
     for (Drawable* member : _members) {
-        member->Render(list, view);
+        if (DrawList* drawnTo = list.For(member->GetNode(), GetNode())) {
+            member->Render(*drawnTo, view);
+        }
     }
 }
 
