@@ -62,9 +62,22 @@ std::shared_ptr<Asset> AssetLibrary::Load(const Entry& entry) {
 
 void AssetLibrary::ReleaseUnused() {
     _documents->Forget();
-    // An asset that goes may have been the last to hold another.
-    while (std::erase_if(_loaded, [](const auto& entry) { return entry.second.use_count() == 1; }) > 0) {
+    std::set<const AssetFile*> idle;
+    for (const auto& [file, asset] : _loaded) {
+        if (asset.use_count() == 1) {
+            idle.insert(file);
+        }
     }
+    std::erase_if(_loaded, [this, &idle](const auto& entry) {
+        return idle.contains(entry.first) && _idle.contains(entry.first);
+    });
+    // An asset that goes may have been the last to hold another.
+    while (std::erase_if(_loaded, [&idle](const auto& entry) {
+               return entry.second.use_count() == 1 && !idle.contains(entry.first);
+           }) > 0) {
+    }
+    std::erase_if(idle, [this](const AssetFile* file) { return !_loaded.contains(file); });
+    _idle = std::move(idle);
 }
 
 const AssetFile* AssetLibrary::FindFile(std::string_view path, const Type& kind) {
@@ -94,6 +107,7 @@ const Type* AssetLibrary::KindOf(const AssetFile& file) {
 
 std::shared_ptr<Asset> AssetLibrary::LoadFile(const AssetFile& file) {
     const auto [entry, isNew] = _loaded.try_emplace(&file);
+    _idle.erase(&file);
     if (!isNew && !entry->second) {
         throw InvalidOperationError(Format("'{0}' refers to itself", file.Path));
     }

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 
 namespace Platform {
 
@@ -62,7 +63,8 @@ public:
     std::vector<Entry> Entries() const;
     std::shared_ptr<Asset> Load(const Entry& entry);
 
-    /// Forgets the assets that nothing else holds.
+    /// Forgets the assets that nothing else holds, and that nothing asked for or held at the call before, with what
+    /// only they held: what one scene let go of is still there for the next, which is often the same one coming back.
     void ReleaseUnused();
 
 private:
@@ -83,6 +85,8 @@ private:
     std::map<const AssetFile*, const Type*> _kinds;
     /// Null while the file is being loaded.
     std::map<const AssetFile*, std::shared_ptr<Asset>> _loaded;
+    /// Those that nothing else held at the last release, and that nothing has asked for since.
+    std::set<const AssetFile*> _idle;
 };
 
 } // namespace Platform

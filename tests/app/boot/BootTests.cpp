@@ -132,6 +132,8 @@ TEST_F(Boot, TwentyRestartsLeaveNothingBehind) {
         ExpireTheSession();
         return Play("tap OK\nwait SplashCanvas\nwait MainHubView\nabsent SplashCanvas\nrun 0.5\nstats");
     };
+    // What the launch let go of is kept for one scene change more, so the count settles after the first restart.
+    restart();
     const Json first = restart();
     Json last;
     for (int i = 0; i < 20; ++i) {

@@ -59,7 +59,7 @@ protected:
     static constexpr const char* SignPath = "Fixtures/Loader/Shop Sign";
 };
 
-TEST_F(AssetFiles, OnePathHoldsTwoKindsSharedUntilReleased) {
+TEST_F(AssetFiles, OnePathHoldsTwoKindsSharedUntilReleasedTwiceWithoutBeingAskedFor) {
     std::weak_ptr<SignSettings> settings = Assets().Load<SignSettings>(SignPath);
     auto sign = Assets().Load<Template>(SignPath);
     EXPECT_EQ(settings.lock()->GlowWhenEnabled, 0.5F);
@@ -67,9 +67,17 @@ TEST_F(AssetFiles, OnePathHoldsTwoKindsSharedUntilReleased) {
 
     Assets().ReleaseUnused();
     EXPECT_FALSE(settings.expired());
+    // What a scene let go of waits for the next, and is the same asset when asked for again.
+    const std::weak_ptr<Template> letGo = sign;
     sign = nullptr;
     Assets().ReleaseUnused();
-    EXPECT_TRUE(settings.expired());
+    EXPECT_FALSE(letGo.expired());
+    EXPECT_EQ(Assets().Load<Template>(SignPath), letGo.lock());
+    Assets().ReleaseUnused();
+    EXPECT_FALSE(letGo.expired()) << "asked for since the last release";
+    Assets().ReleaseUnused();
+    EXPECT_TRUE(letGo.expired());
+    EXPECT_TRUE(settings.expired()) << "held only by what went";
 }
 
 TEST_F(AssetFiles, APathOutsideTheIndexIsNotFound) {
