@@ -118,7 +118,7 @@ bool FiltersAllow(const Node& node, Vector2 screenPoint) {
 
 Node* HitNode(Node& node, const CameraView& view, Vector2 screenPoint) {
     const RectTransform* rect = RectTransform::ActiveOn(node);
-    if (!rect || !std::ranges::all_of(rect->Widgets(), &Widget::AllowsTouches)) {
+    if (!rect || rect->DrawnFrames().IsLeftOut || !std::ranges::all_of(rect->Widgets(), &Widget::AllowsTouches)) {
         return nullptr;
     }
     const std::optional<Vector2> point = view.ToLocal(node.LocalToWorld(), screenPoint);

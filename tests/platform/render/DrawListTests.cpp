@@ -1,6 +1,7 @@
 #include "DrawingBench.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
+#include "platform/render/Rehearsal.h"
 #include "platform/render/drawing/Material.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -343,6 +344,28 @@ void AwaitRasters(RasterCache& cache, std::size_t bytes) {
     }
 }
 
+TEST(DrawList, ANewPartIsLeftOutWhileItMayWaitAndThenDrawnAsItIsUntilShown) {
+    const auto sprite = Sprite::FromSvg(OverlappingSvg);
+    PartFrames part;
+    std::vector<bool> drawn;
+    // Frame 1, on show, drew what the part lies in. A raster cache of its own in every frame never has the part's
+    // picture, so the part is never whole and no frame after is shown.
+    for (std::uint64_t frame = 2; frame < 2 + Rehearsal::MostFrames + 30; ++frame) {
+        DrawingBench bench;
+        bench.Rasters.BeginFrame(false);
+        bench.List.ShowNewPartsWhole(frame, 1);
+        const DrawList::PartStart start = bench.List.BeginPart(part, true);
+        bench.List.AddSprite(*sprite, {0, 0, 480, 560});
+        bench.List.EndPart(part, start);
+        // Left out, it leaves the frame complete; drawn without its picture, it holds the frame.
+        EXPECT_EQ(bench.Recorded.IsComplete, part.IsLeftOut);
+        drawn.push_back(!part.IsLeftOut);
+    }
+    std::vector<bool> expected(Rehearsal::MostFrames, false);
+    expected.resize(drawn.size(), true);
+    EXPECT_EQ(drawn, expected);
+}
+
 TEST(RasterCache, AHurriedFrameMakesAheadWhatItDrawsOutOfSight) {
     const auto sprite = Sprite::FromSvg(OverlappingSvg);
     // Eight times its size: big enough for the workers.
@@ -358,7 +381,7 @@ TEST(RasterCache, AHurriedFrameMakesAheadWhatItDrawsOutOfSight) {
     } cases[] = {{"beside the screen", big, {-600, 0}, Color::White(), false, true},
                  {"transparent", big, {}, Color::White().WithAlpha(0), false, true},
                  {"in a frame that waits for everything", big, {-600, 0}, Color::White(), true, false},
-                 {"small enough to make as it shows", small, {-600, 0}, Color::White(), false, true}};
+                 {"small, which a frame could make as it shows", small, {-600, 0}, Color::White(), false, true}};
     for (const auto& [hidden, shown, aside, tint, isPatient, isMadeAhead] : cases) {
         DrawingBench bench;
         bench.Rasters.BeginFrame(isPatient);

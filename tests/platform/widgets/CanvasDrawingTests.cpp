@@ -5,8 +5,6 @@
 #include "platform/widgets/graphics/Label.h"
 #include "support/platform/WidgetTest.h"
 
-#include <thread>
-
 namespace Platform {
 namespace {
 
@@ -115,12 +113,8 @@ TEST_F(CanvasDrawingTest, ARehearsedScreenIsMadeOffTheScreenWhileTheOneBeforeSta
             Tap("Next");
             EXPECT_EQ(clicks, 0) << "touched while off the screen";
         }
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!shown.IsCompleted() && std::chrono::steady_clock::now() < giveUp) {
-            RunFrames();
-            // As slow as a screen's frames, or the rehearsal would give up before the workers are done.
-            std::this_thread::sleep_for(std::chrono::milliseconds(16));
-        }
+        // As slow as a screen's frames, or the rehearsal would give up before the workers are done.
+        RunUntil([&] { return shown.IsCompleted(); }, std::chrono::milliseconds(16));
         EXPECT_FALSE(Find("Next").PeekComponent<Rehearsal>()) << map;
         const int incompleteBefore = GetRenderer().IncompleteFramesShown();
         RunFrames();
@@ -154,13 +148,10 @@ TEST_F(CanvasDrawingTest, APartThatComesIntoViewShowsOnceWholeUnlessItWouldLeave
             On<Label>("Clock").SetText(std::to_string(tick));
             RunFrames();
             EXPECT_EQ(presentedRed(), 0) << map;
+            EXPECT_EQ(Input().HitTest({54, 96}) == &Find("Part"), !isLeftOut) << "touched unseen: " << map;
         }
         EXPECT_EQ(Display->PresentedFrames() - presentedBefore, isLeftOut ? 2 : 0) << "the rest went on: " << map;
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (presentedRed() == 0 && std::chrono::steady_clock::now() < giveUp) {
-            RunFrames();
-            std::this_thread::sleep_for(std::chrono::milliseconds(16));
-        }
+        RunUntil([&] { return presentedRed() > 0; }, std::chrono::milliseconds(16));
         EXPECT_GT(presentedRed(), 0) << map;
         EXPECT_EQ(GetRenderer().IncompleteFramesShown(), incompleteBefore) << map;
         EXPECT_EQ(GetRenderer().LongestHold() > holdBefore, !isLeftOut) << map;

@@ -62,14 +62,14 @@ void EngineTest::RunSeconds(float seconds) {
     RunFrames(static_cast<int>(std::lround(seconds / FrameSeconds)));
 }
 
-void EngineTest::RunUntil(const std::function<bool()>& condition) {
+void EngineTest::RunUntil(const std::function<bool()>& condition, std::chrono::microseconds pause) {
     const auto deadline = std::chrono::steady_clock::now() + 60s;
     while (!condition()) {
         if (std::chrono::steady_clock::now() > deadline) {
             throw InvalidOperationError("What the test waited for did not happen");
         }
         RunFrames();
-        std::this_thread::sleep_for(100us);
+        std::this_thread::sleep_for(pause);
     }
 }
 

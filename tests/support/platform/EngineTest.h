@@ -13,6 +13,8 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 namespace Platform::Testing {
 
 /// Collects what is logged. An error that the test has not taken fails it.
@@ -54,8 +56,10 @@ protected:
     void RunFrames(int count = 1);
     void RunSeconds(float seconds);
 
-    /// Runs frames, letting other threads work, until the condition holds. Throws after a minute of real time.
-    void RunUntil(const std::function<bool()>& condition);
+    /// Runs frames, letting other threads work for `pause` after each, until the condition holds. Throws after a minute
+    /// of real time. A pause of a screen's frame (16 ms) lets the workers keep up as they would on a phone.
+    void RunUntil(const std::function<bool()>& condition,
+                  std::chrono::microseconds pause = std::chrono::microseconds(100));
 
     template <class T>
     T Await(Task<T> task) {

@@ -191,13 +191,18 @@ void DrawList::EndPart(PartFrames& part, const PartStart& start) {
     if (!start.IsNew) {
         return;
     }
-    if (!_drawing.IsComplete && _covered == start.Covered && Waits(part)) {
+    const bool isWhole = _drawing.IsComplete;
+    if (!isWhole && _covered == start.Covered && Waits(part)) {
         LeaveOut(start);
+        part.IsLeftOut = true;
         return;
     }
     // What an opaque box in the part covered no longer counts.
-    _drawing.IsComplete = _drawing.IsComplete && (start.WasComplete || _covered != start.Covered);
-    part.LastWaited = 0;
+    _drawing.IsComplete = isWhole && (start.WasComplete || _covered != start.Covered);
+    if (isWhole) {
+        // Should it come into view again, it may wait afresh; one whose time ran out is drawn as it is until shown.
+        part.LastWaited = 0;
+    }
     Stamp(part);
 }
 
@@ -206,6 +211,7 @@ void DrawList::Stamp(PartFrames& part) const {
         part.Shown = part.Drawn;
     }
     part.Drawn = _frame;
+    part.IsLeftOut = false;
 }
 
 bool DrawList::Waits(PartFrames& part) const {

@@ -14,6 +14,8 @@ struct PartFrames {
     /// Since when, and until when, it has waited to be whole, left out or drawn off the screen.
     std::uint64_t WaitingSince = 0;
     std::uint64_t LastWaited = 0;
+    /// Whether the last frame that drew what it lies in left it out: it takes no touches then.
+    bool IsLeftOut = false;
 };
 
 } // namespace Platform
