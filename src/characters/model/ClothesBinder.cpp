@@ -11,6 +11,12 @@
 
 namespace Duskmere {
 
+namespace {
+bool IsOffStage(const Handle<Node>& piece) {
+    return piece && Rehearsal::IsOffStage(*piece);
+}
+} // namespace
+
 void ClothesBinder::Describe(TypeBuilder<ClothesBinder>& type) {
     using Self = ClothesBinder;
     type.Base<Binder>();
@@ -41,7 +47,7 @@ void ClothesBinder::SetEquippedClothes(std::shared_ptr<ObservableList<ClothesId>
     if (_equippedClothes) {
         _changes = _equippedClothes->SubscribeCollectionChanged(
             *this, [this](Object&, const NotifyCollectionChangedEventArgs& change) { OnClothesChanged(change); });
-        DetachUnworn();
+        DetachUnworn(/*unseenOnly=*/false);
         AttachMissing();
     }
 }
@@ -59,12 +65,14 @@ void ClothesBinder::OnClothesChanged(const NotifyCollectionChangedEventArgs& cha
     if (renderer && renderer->IsShowing()) {
         RunUntilDestroyed(ChangeOnceRehearsed(renderer, latest));
     } else {
-        DetachUnworn();
+        DetachUnworn(/*unseenOnly=*/false);
         AttachMissing();
     }
 }
 
 Task<> ClothesBinder::ChangeOnceRehearsed(Handle<Renderer> renderer, int change) {
+    // What an earlier change put on and this one takes off again never showed, so it goes at once.
+    DetachUnworn(/*unseenOnly=*/true);
     // A later change waits for what earlier ones put on too, or for a while neither the old piece nor the new one
     // would show.
     std::vector<Handle<Node>> rehearsed = PiecesOffStage();
@@ -76,7 +84,7 @@ Task<> ClothesBinder::ChangeOnceRehearsed(Handle<Renderer> renderer, int change)
         co_await Rehearse(std::move(renderer), std::move(rehearsed));
     }
     if (change == _changeCount && _equippedClothes) {
-        DetachUnworn();
+        DetachUnworn(/*unseenOnly=*/false);
     }
 }
 
@@ -87,7 +95,7 @@ std::vector<Handle<Node>> ClothesBinder::PiecesOffStage() const {
             continue;
         }
         for (const Handle<Node>& piece : part->Pieces()) {
-            if (piece && Rehearsal::IsOffStage(*piece)) {
+            if (IsOffStage(piece)) {
                 pieces.push_back(piece);
             }
         }
@@ -95,9 +103,13 @@ std::vector<Handle<Node>> ClothesBinder::PiecesOffStage() const {
     return pieces;
 }
 
-void ClothesBinder::DetachUnworn() {
+bool ClothesBinder::IsUnseen(const Handle<AvatarPart>& part) {
+    return part && std::ranges::any_of(part->Pieces(), IsOffStage);
+}
+
+void ClothesBinder::DetachUnworn(bool unseenOnly) {
     for (const ClothesId& piece : _equippedParts.Keys()) {
-        if (!_equippedClothes->Contains(piece)) {
+        if (!_equippedClothes->Contains(piece) && (!unseenOnly || IsUnseen(_equippedParts.At(piece)))) {
             _target->Detach(_equippedParts.At(piece));
             _equippedParts.Remove(piece);
         }

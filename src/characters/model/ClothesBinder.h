@@ -39,7 +39,9 @@ private:
     void OnClothesChanged(const NotifyCollectionChangedEventArgs& change);
     Task<> ChangeOnceRehearsed(Handle<Renderer> renderer, int change);
     std::vector<Handle<Node>> PiecesOffStage() const;
-    void DetachUnworn();
+    static bool IsUnseen(const Handle<AvatarPart>& part);
+    /// Takes off what is no longer worn: with `unseenOnly`, only what has not shown yet.
+    void DetachUnworn(bool unseenOnly);
     /// The pieces of the parts that it attached.
     std::vector<Handle<Node>> AttachMissing();
 

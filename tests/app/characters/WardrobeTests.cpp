@@ -105,6 +105,10 @@ TEST_F(Wardrobe, OnAWatchedScreenSheKeepsHerClothesOnUntilANewDressIsMadeAndNoFr
                                       Not(Contains(Key("StripedTee"))), Not(Contains(Key("BlackJeans")))));
     EXPECT_EQ(session.Holds().size(), holds);
     EXPECT_EQ(renderer.IncompleteFramesShown(), incomplete);
+
+    // A dress tried and put back before it showed comes off at once, and the gown stays on.
+    Play("tap Sunday Dress\ntap Odile's Gown");
+    EXPECT_THAT(OnTheHeroine(), AllOf(Contains(Pair("OdilesGown", false)), Not(Contains(Key("SundayDress")))));
 }
 
 TEST_F(Wardrobe, AMissionsDressCodeFiltersThePiecesAndSavingReturnsToIt) {
