@@ -62,22 +62,28 @@ std::shared_ptr<Asset> AssetLibrary::Load(const Entry& entry) {
 
 void AssetLibrary::ReleaseUnused() {
     _documents->Forget();
-    std::set<const AssetFile*> idle;
-    for (const auto& [file, asset] : _loaded) {
-        if (asset.use_count() == 1) {
-            idle.insert(file);
-        }
-    }
-    std::erase_if(_loaded, [this, &idle](const auto& entry) {
-        return idle.contains(entry.first) && _idle.contains(entry.first);
+    const std::set<const AssetFile*> idle = Unheld();
+    const auto mayGo = [this](const AssetFile* file) { return !_askedFor.contains(file); };
+    std::erase_if(_loaded, [&](const auto& entry) {
+        return idle.contains(entry.first) && _idle.contains(entry.first) && mayGo(entry.first);
     });
     // An asset that goes may have been the last to hold another.
-    while (std::erase_if(_loaded, [&idle](const auto& entry) {
-               return entry.second.use_count() == 1 && !idle.contains(entry.first);
+    while (std::erase_if(_loaded, [&](const auto& entry) {
+               return entry.second.use_count() == 1 && !idle.contains(entry.first) && mayGo(entry.first);
            }) > 0) {
     }
-    std::erase_if(idle, [this](const AssetFile* file) { return !_loaded.contains(file); });
-    _idle = std::move(idle);
+    _idle = Unheld();
+    _askedFor.clear();
+}
+
+std::set<const AssetFile*> AssetLibrary::Unheld() const {
+    std::set<const AssetFile*> unheld;
+    for (const auto& [file, asset] : _loaded) {
+        if (asset.use_count() == 1) {
+            unheld.insert(file);
+        }
+    }
+    return unheld;
 }
 
 const AssetFile* AssetLibrary::FindFile(std::string_view path, const Type& kind) {
@@ -107,7 +113,7 @@ const Type* AssetLibrary::KindOf(const AssetFile& file) {
 
 std::shared_ptr<Asset> AssetLibrary::LoadFile(const AssetFile& file) {
     const auto [entry, isNew] = _loaded.try_emplace(&file);
-    _idle.erase(&file);
+    _askedFor.insert(&file);
     if (!isNew && !entry->second) {
         throw InvalidOperationError(Format("'{0}' refers to itself", file.Path));
     }

@@ -77,6 +77,8 @@ private:
     const Type* KindOf(const AssetFile& file);
     std::shared_ptr<Asset> LoadFile(const AssetFile& file);
     std::shared_ptr<Asset> Build(const AssetFile& file);
+    /// The loaded assets that nothing else holds.
+    std::set<const AssetFile*> Unheld() const;
 
     Handle<TypeRegistry> _types;
     std::unique_ptr<AssetIndex> _index;
@@ -85,8 +87,9 @@ private:
     std::map<const AssetFile*, const Type*> _kinds;
     /// Null while the file is being loaded.
     std::map<const AssetFile*, std::shared_ptr<Asset>> _loaded;
-    /// Those that nothing else held at the last release, and that nothing has asked for since.
+    /// Those that nothing else held at the last release, and those asked for since.
     std::set<const AssetFile*> _idle;
+    std::set<const AssetFile*> _askedFor;
 };
 
 } // namespace Platform

@@ -78,6 +78,14 @@ TEST_F(AssetFiles, OnePathHoldsTwoKindsSharedUntilReleasedTwiceWithoutBeingAsked
     Assets().ReleaseUnused();
     EXPECT_TRUE(letGo.expired());
     EXPECT_TRUE(settings.expired()) << "held only by what went";
+
+    Assets().Load<Template>(SignPath);
+    Assets().ReleaseUnused();
+    settings = Assets().Load<SignSettings>(SignPath);
+    Assets().ReleaseUnused();
+    EXPECT_FALSE(settings.expired()) << "held only by what went, but asked for since";
+    Assets().ReleaseUnused();
+    EXPECT_TRUE(settings.expired());
 }
 
 TEST_F(AssetFiles, APathOutsideTheIndexIsNotFound) {
