@@ -47,12 +47,20 @@ Node& AssetsLoaderService::GetBodyPartNode(const CharacterId& characterId, const
     return LoadObject(fmt::format("Characters/{0}/Models/{1}/{1}_{2}", characterId, bodyPart, variant), nullptr);
 }
 
+std::string AssetsLoaderService::ViewPath(const std::string& id) const {
+    return "UI/Views/" + id;
+}
+
+std::string AssetsLoaderService::PopupPath(const std::string& id) const {
+    return "UI/Popups/" + id;
+}
+
 Node& AssetsLoaderService::GetViewObject(const std::string& id, Node* parent) {
-    return LoadObject("UI/Views/" + id, parent);
+    return LoadObject(ViewPath(id), parent);
 }
 
 Node& AssetsLoaderService::GetPopupObject(const std::string& id, Node* parent) {
-    return LoadObject("UI/Popups/" + id, parent);
+    return LoadObject(PopupPath(id), parent);
 }
 
 Node& AssetsLoaderService::GetToastObject(const std::string& id, Node* parent) {

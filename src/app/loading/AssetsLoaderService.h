@@ -29,6 +29,8 @@ public:
     Node& GetActionShopItem(const ActionShopItemId& actionShopItemId, Node* parent) override;
     Node& GetNarrativeEnvironment(const EnvironmentId& environmentId, Node* parent) override;
 
+    std::string ViewPath(const std::string& id) const override;
+    std::string PopupPath(const std::string& id) const override;
     Node& GetViewObject(const std::string& id, Node* parent) override;
     Node& GetPopupObject(const std::string& id, Node* parent) override;
     Node& GetToastObject(const std::string& id, Node* parent) override;

@@ -29,6 +29,12 @@ std::shared_ptr<Asset> AssetLibrary::TryLoad(std::string_view path, const Type& 
     return file ? LoadFile(*file) : nullptr;
 }
 
+bool AssetLibrary::IsLoaded(std::string_view path, const Type& kind) {
+    const AssetFile* file = FindFile(path, kind);
+    const auto loaded = file ? _loaded.find(file) : _loaded.end();
+    return loaded != _loaded.end() && loaded->second;
+}
+
 std::optional<std::string> AssetLibrary::ReadText(std::string_view fileName) const {
     const auto found = _index->Files().find(fileName);
     return found == _index->Files().end() ? std::nullopt : std::optional(AssetIndex::Read(found->second));

@@ -50,8 +50,15 @@ public:
         return FindFile(path, TypeOf<T>()) != nullptr;
     }
 
+    /// Whether it is made and kept, so that loading it now would cost nothing. Builds nothing.
+    template <class T>
+    bool IsLoaded(std::string_view path) {
+        return IsLoaded(path, TypeOf<T>());
+    }
+
     std::shared_ptr<Asset> Load(std::string_view path, const Type& kind);
     std::shared_ptr<Asset> TryLoad(std::string_view path, const Type& kind);
+    bool IsLoaded(std::string_view path, const Type& kind);
 
     /// The text of a data file that needs no importer, by its path with extension; absent when there is none.
     std::optional<std::string> ReadText(std::string_view fileName) const;

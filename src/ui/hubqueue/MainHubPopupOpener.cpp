@@ -20,6 +20,18 @@ void AskEach(const Registrations& registrations, void (Queuer::*queue)()) {
     }
 }
 
+template <class Registrations, class Queuer>
+std::vector<std::string> CollectFrom(const Registrations& registrations,
+                                     std::vector<std::string> (Queuer::*toQueue)() const) {
+    std::vector<std::string> ids;
+    for (const auto& registration : registrations) {
+        if (const auto queuer = registration.Source.Lock()) {
+            std::ranges::move(std::invoke(toQueue, *queuer), std::back_inserter(ids));
+        }
+    }
+    return ids;
+}
+
 } // namespace
 
 MainHubPopupOpener::MainHubPopupOpener(Handle<IScreensNavigationService> screensNavigationService)
@@ -38,6 +50,18 @@ void MainHubPopupOpener::QueuePopup(int priority, std::string popupId, bool onTo
 void MainHubPopupOpener::QueueToast(int priority, std::string toastId, bool onTop,
                                     ScreenEnterAnimationType animationType, ScreenDataPtr screenData) {
     _toastsToOpen.push_back({priority, std::move(toastId), onTop, animationType, std::move(screenData)});
+}
+
+std::vector<std::string> MainHubPopupOpener::ViewsToCome() const {
+    std::vector<std::string> ids = CollectFrom(_viewsQueuers, &IMainHubViewQueuer::ViewsToQueue);
+    std::ranges::transform(_viewsToOpen, std::back_inserter(ids), &ScreenData::ScreenId);
+    return ids;
+}
+
+std::vector<std::string> MainHubPopupOpener::PopupsToCome() const {
+    std::vector<std::string> ids = CollectFrom(_popupQueuers, &IMainHubPopupQueuer::PopupsToQueue);
+    std::ranges::transform(_popupsToOpen, std::back_inserter(ids), &ScreenData::ScreenId);
+    return ids;
 }
 
 void MainHubPopupOpener::PushAllViews() {

@@ -20,6 +20,10 @@ public:
     void QueueToast(int priority, std::string toastId, bool onTop, ScreenEnterAnimationType animationType,
                     ScreenDataPtr screenData);
 
+    /// The ids of the views and the popups that the next pushes would push, with those that the queuers hold.
+    std::vector<std::string> ViewsToCome() const;
+    std::vector<std::string> PopupsToCome() const;
+
     /// When a push fails, that screen and those after it stay queued.
     void PushAllViews();
     void PushAllPopups();

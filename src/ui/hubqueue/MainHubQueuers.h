@@ -14,6 +14,8 @@ public:
 
     Signal<> RewardAdded;
     virtual void QueueViews() = 0;
+    /// The ids of the views that `QueueViews` would queue now.
+    virtual std::vector<std::string> ViewsToQueue() const = 0;
 };
 
 class IMainHubPopupQueuer {
@@ -22,6 +24,8 @@ public:
 
     Signal<> RewardAdded;
     virtual void QueuePopups() = 0;
+    /// The ids of the popups that `QueuePopups` would queue now.
+    virtual std::vector<std::string> PopupsToQueue() const = 0;
 };
 
 class IMainHubToastQueuer {

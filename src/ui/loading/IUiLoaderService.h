@@ -21,6 +21,10 @@ class IUiLoaderService {
 public:
     virtual ~IUiLoaderService() = default;
 
+    /// Where the template of a view or a popup lies, for making it ahead.
+    virtual std::string ViewPath(const std::string& id) const = 0;
+    virtual std::string PopupPath(const std::string& id) const = 0;
+
     virtual Node& GetViewObject(const std::string& id, Node* parent) = 0;
     virtual Node& GetPopupObject(const std::string& id, Node* parent) = 0;
     virtual Node& GetToastObject(const std::string& id, Node* parent) = 0;

@@ -2,12 +2,16 @@
 
 #include "foundation/eventbus/IEventBus.h"
 #include "platform/assets/AssetLibrary.h"
+#include "platform/assets/Template.h"
 #include "platform/container/Container.h"
 #include "platform/render/Rehearsal.h"
 #include "platform/render/Renderer.h"
 #include "platform/tasks/Waits.h"
 #include "ui/bars/UIBarsViewModel.h"
+#include "ui/hubqueue/MainHubInitialSetters.h"
+#include "ui/hubqueue/MainHubPopupOpener.h"
 #include "ui/loading/IAssetsLoaderService.h"
+#include "ui/loading/IUiLoaderService.h"
 #include "ui/navigation/IScreensNavigationService.h"
 #include "ui/scenes/FinishedInitialLoadingEvent.h"
 #include "ui/scenes/UISceneController.h"
@@ -126,6 +130,9 @@ Task<> SceneLoader::ChangeScene(SceneReference newScene, std::int64_t minimumWai
         co_await LoadUIIfNeeded();
         co_await PushInitialLoadingEvent();
     }
+    if (newScene.SceneName == _gameScene.SceneName) {
+        co_await MakeAhead(GameScenesFirstScreens());
+    }
     const std::vector<Handle<Node>> overlaidBefore = OverlaidNodes();
     StopLendingTheOldScenesInstantiator();
     const Handle<Scene> loaded = co_await LoadLast(newScene);
@@ -218,6 +225,54 @@ Task<Handle<Scene>> SceneLoader::LoadLast(SceneReference scene) {
     co_await Load(scene);
     // Nothing else loads before the awaiter goes on; the scene before may have the same name.
     co_return _scenes->LoadedScenes().back();
+}
+
+Task<> SceneLoader::MakeAhead(std::vector<std::string> templates) {
+    // What is made now was asked for since the last release, so it stays at least until the change after this one.
+    const Handle<AssetLibrary> assets = _scenes->ProjectContainer().Resolve<AssetLibrary>();
+    for (const std::string& path : templates) {
+        if (assets->IsLoaded<Template>(path) || !assets->Exists<Template>(path)) {
+            continue;
+        }
+        co_await NextFrame();
+        try {
+            assets->TryLoad<Template>(path);
+        } catch (const AssetError&) {
+            // Opening the screen reports it, as it would have without this.
+        }
+    }
+}
+
+std::vector<std::string> SceneLoader::GameScenesFirstScreens() const {
+    const Handle<Scene> staticScene = _scenes->FindScene(_staticScene.SceneName);
+    const Handle<Scene> ui = _scenes->FindScene(_uiScene.SceneName);
+    if (!staticScene || !ui) {
+        return {};
+    }
+    const auto loader = ui->GetContainer().TryResolve<IUiLoaderService>();
+    const auto opener = ui->GetContainer().TryResolve<MainHubPopupOpener>();
+    const auto viewSetter = staticScene->GetContainer().TryResolve<MainHubInitialViewSetter>();
+    const auto popupSetter = staticScene->GetContainer().TryResolve<MainHubInitialPopupSetter>();
+    if (!loader || !opener || !viewSetter || !popupSetter) {
+        return {};
+    }
+    std::vector<std::string> templates;
+    const auto add = [&](const std::string& id, std::string (IUiLoaderService::*pathOf)(const std::string&) const) {
+        std::string path = std::invoke(pathOf, *loader, id);
+        if (!id.empty() && std::ranges::find(templates, path) == templates.end()) {
+            templates.push_back(std::move(path));
+        }
+    };
+    add(MainHubInitialViewSetter::DefaultInitialView, &IUiLoaderService::ViewPath);
+    add(viewSetter->NextView().Id, &IUiLoaderService::ViewPath);
+    for (const std::string& id : opener->ViewsToCome()) {
+        add(id, &IUiLoaderService::ViewPath);
+    }
+    add(popupSetter->NextPopup().Id, &IUiLoaderService::PopupPath);
+    for (const std::string& id : opener->PopupsToCome()) {
+        add(id, &IUiLoaderService::PopupPath);
+    }
+    return templates;
 }
 
 std::exception_ptr SceneLoader::SetUp(Scene& scene, const std::function<void(Scene&)>& setUp) {

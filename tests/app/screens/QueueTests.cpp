@@ -11,6 +11,7 @@ using HubQueue = StacksTest;
 struct RewardQueuer final : Object, IMainHubViewQueuer {
     explicit RewardQueuer(MainHubPopupOpener& opener) : Opener(opener) {}
     void QueueViews() override { Opener.QueueView(-1, "OtherView", Enter::None, nullptr); }
+    std::vector<std::string> ViewsToQueue() const override { return {"OtherView"}; }
 
     MainHubPopupOpener& Opener;
 };
@@ -23,8 +24,10 @@ TEST_F(HubQueue, TheHighestPriorityEndsOnTopAndQueuersAreAskedWhileRegistered) {
     opener.AddViewQueuer(queuer);
     opener.QueueView(0, "PlainView", Enter::None, nullptr);
     opener.QueueView(-3, "HomeView", Enter::None, nullptr);
+    EXPECT_EQ(opener.ViewsToCome(), (Names{"OtherView", "PlainView", "HomeView"}));
     queuer->RewardAdded.Raise();
     opener.PushAllViews();
+    EXPECT_EQ(opener.ViewsToCome(), Names{"OtherView"});
 
     opener.RemoveViewQueuer(queuer);
     queuer->RewardAdded.Raise();

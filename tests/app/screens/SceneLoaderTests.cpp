@@ -1,6 +1,9 @@
 #include "app/screens/ScreensTest.h"
+#include "platform/assets/Template.h"
 #include "platform/render/Rehearsal.h"
 #include "support/foundation/EventRecorder.h"
+#include "ui/hubqueue/MainHubInitialSetters.h"
+#include "ui/hubqueue/MainHubPopupOpener.h"
 #include "ui/scenes/FinishedInitialLoadingEvent.h"
 #include "ui/scenes/SceneLoader.h"
 
@@ -46,6 +49,8 @@ protected:
             </SceneLoader>)",
                                                                       "Loader"));
         Loader->InstallBindings(Services());
+        Services().Bind<MainHubInitialViewSetter>();
+        Services().Bind<MainHubInitialPopupSetter>();
         Services().Build();
         Stage();
         Await(Loader->LoadSplashScreen());
@@ -127,6 +132,44 @@ TEST_F(SceneFlow, ANewSceneIsRehearsedWithTheOneBeforeStillLoadedAndAFailedSetUp
     EXPECT_EQ(Loaded(), (Names{"FlowStatic", "FlowUI", "FlowStory"}));
     Await(Loader->LoadGameScene(0, true));
     EXPECT_EQ(Loaded(), (Names{"FlowStatic", "FlowUI", "FlowGame"}));
+}
+
+TEST_F(SceneFlow, WhatTheHubOpensFirstIsMadeAFrameEachWhileTheSceneBeforeStillShows) {
+    const auto framesToLoadTheGameScene = [&] {
+        const Task<> change = Loader->LoadGameScene(0, true);
+        int frames = 0;
+        for (; std::ranges::count(Loaded(), "FlowGame") < 2; ++frames) {
+            RunFrames();
+        }
+        Await(change);
+        return frames;
+    };
+    Await(Loader->LoadGameScene(0, true));
+    const int withNothingToMake = framesToLoadTheGameScene();
+
+    Await(Loader->LoadStoryScene(nullptr, nullptr, nullptr, 0));
+    Services().Resolve<MainHubInitialViewSetter>()->SetNextView("PlainView");
+    Services().Resolve<MainHubInitialPopupSetter>()->SetNextPopup("NoSuchPopup");
+    Get<MainHubPopupOpener>().QueuePopup(0, "PlainPopup", false, Enter::None, nullptr);
+    Get<MainHubPopupOpener>().QueueView(0, "OtherView", Enter::None, nullptr);
+    const auto made = [&] {
+        return std::ranges::count_if(Names{"UI/Views/PlainView", "UI/Views/OtherView", "UI/Popups/PlainPopup"},
+                                     [&](const std::string& path) { return Assets().IsLoaded<Template>(path); });
+    };
+    const Task<> change = Loader->LoadGameScene(0, true);
+    for (int frame = 0; frame < 3 && made() == 0; ++frame) {
+        RunFrames();
+    }
+    ASSERT_EQ(made(), 1);
+    for (long more = 2; more <= 3; ++more) {
+        EXPECT_EQ(Loaded().back(), "FlowStory");
+        RunFrames();
+        EXPECT_EQ(made(), more);
+    }
+    Await(change);
+
+    // Made already, they cost no frame the next time.
+    EXPECT_EQ(framesToLoadTheGameScene(), withNothingToMake);
 }
 
 TEST_F(SceneFlow, ABattleCoversTheStoryAndReportsOnceTheStoryIsBack) {

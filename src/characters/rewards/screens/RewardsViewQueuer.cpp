@@ -28,6 +28,10 @@ void RewardsViewQueuer::QueueViews() {
     }
 }
 
+std::vector<std::string> RewardsViewQueuer::ViewsToQueue() const {
+    return std::vector<std::string>(_rewardsToShow.size(), GlobalStrings::Views::FullRewardListView);
+}
+
 void RewardsViewQueuer::Dispose() {
     _popupOpener->RemoveViewQueuer(this);
     _listening = {};

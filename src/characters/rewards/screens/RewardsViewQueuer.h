@@ -28,6 +28,7 @@ public:
                       Handle<IContactsStoriesService> contactsStoriesService);
 
     void QueueViews() override;
+    std::vector<std::string> ViewsToQueue() const override;
     void Dispose() override;
 
 private:
