@@ -24,9 +24,9 @@ void MainHubInitialViewOpener::OnStart() {
 }
 
 void MainHubInitialViewOpener::OpenNextView() {
-    const PendingScreen view = _viewSetter->NextView();
+    const PendingScreen view = _viewSetter->ViewOverHub();
     _viewSetter->ClearNextView();
-    if (!view.Id.empty() && view.Id != Hub) {
+    if (!view.Id.empty()) {
         _screensNavigationService->PushView(view.Id, ScreenEnterAnimationType::None, view.Data);
     }
 }

@@ -50,7 +50,8 @@ public:
         return FindFile(path, TypeOf<T>()) != nullptr;
     }
 
-    /// Whether it is made and kept, so that loading it now would cost nothing. Builds nothing.
+    /// Whether it is made, so that loading it now would cost nothing. Builds nothing; a file whose kind cannot be
+    /// read still throws.
     template <class T>
     bool IsLoaded(std::string_view path) {
         return IsLoaded(path, TypeOf<T>());

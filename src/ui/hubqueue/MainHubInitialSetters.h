@@ -22,6 +22,8 @@ public:
     }
     const PendingScreen& NextView() const { return _nextView; }
     bool HasNextView() const { return !_nextView.Id.empty(); }
+    /// The view that the hub opens over itself: the next one, unless that is the hub. An empty id means none.
+    PendingScreen ViewOverHub() const { return _nextView.Id == DefaultInitialView ? PendingScreen{} : _nextView; }
     void ClearNextView() { _nextView = {}; }
 
 private:

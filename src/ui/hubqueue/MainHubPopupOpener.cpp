@@ -1,6 +1,7 @@
 #include "ui/hubqueue/MainHubPopupOpener.h"
 
 #include "platform/core/Sorting.h"
+#include "ui/hubqueue/MainHubInitialSetters.h"
 
 namespace Duskmere {
 
@@ -18,18 +19,6 @@ void AskEach(const Registrations& registrations, void (Queuer::*queue)()) {
             std::invoke(queue, *queuer);
         }
     }
-}
-
-template <class Registrations, class Queuer>
-std::vector<std::string> CollectFrom(const Registrations& registrations,
-                                     std::vector<std::string> (Queuer::*toQueue)() const) {
-    std::vector<std::string> ids;
-    for (const auto& registration : registrations) {
-        if (const auto queuer = registration.Source.Lock()) {
-            std::ranges::move(std::invoke(toQueue, *queuer), std::back_inserter(ids));
-        }
-    }
-    return ids;
 }
 
 } // namespace
@@ -52,15 +41,23 @@ void MainHubPopupOpener::QueueToast(int priority, std::string toastId, bool onTo
     _toastsToOpen.push_back({priority, std::move(toastId), onTop, animationType, std::move(screenData)});
 }
 
-std::vector<std::string> MainHubPopupOpener::ViewsToCome() const {
-    std::vector<std::string> ids = CollectFrom(_viewsQueuers, &IMainHubViewQueuer::ViewsToQueue);
-    std::ranges::transform(_viewsToOpen, std::back_inserter(ids), &ScreenData::ScreenId);
-    return ids;
-}
-
-std::vector<std::string> MainHubPopupOpener::PopupsToCome() const {
-    std::vector<std::string> ids = CollectFrom(_popupQueuers, &IMainHubPopupQueuer::PopupsToQueue);
-    std::ranges::transform(_popupsToOpen, std::back_inserter(ids), &ScreenData::ScreenId);
+ScreenIds MainHubPopupOpener::ScreensAtHubStart(const MainHubInitialViewSetter& viewSetter,
+                                                const MainHubInitialPopupSetter& popupSetter) const {
+    ScreenIds ids{.Views = {MainHubInitialViewSetter::DefaultInitialView}};
+    const auto add = [](std::vector<std::string>& to, const std::string& id) {
+        if (!id.empty()) {
+            to.push_back(id);
+        }
+    };
+    add(ids.Views, viewSetter.ViewOverHub().Id);
+    add(ids.Popups, popupSetter.NextPopup().Id);
+    for (const auto& registration : _viewsQueuers) {
+        if (const auto queuer = registration.Source.Lock()) {
+            std::ranges::move(queuer->ViewsToQueue(), std::back_inserter(ids.Views));
+        }
+    }
+    std::ranges::transform(_viewsToOpen, std::back_inserter(ids.Views), &ScreenData::ScreenId);
+    std::ranges::transform(_popupsToOpen, std::back_inserter(ids.Popups), &ScreenData::ScreenId);
     return ids;
 }
 

@@ -5,6 +5,15 @@
 
 namespace Duskmere {
 
+class MainHubInitialPopupSetter;
+class MainHubInitialViewSetter;
+
+/// Screens by id, in the order that they open.
+struct ScreenIds {
+    std::vector<std::string> Views;
+    std::vector<std::string> Popups;
+};
+
 /// The screens that wait for the player to come back to the hub. Lower priorities are pushed first, so of views and
 /// popups the highest is seen first, and of toasts the lowest.
 class MainHubPopupOpener final : public Object {
@@ -20,9 +29,10 @@ public:
     void QueueToast(int priority, std::string toastId, bool onTop, ScreenEnterAnimationType animationType,
                     ScreenDataPtr screenData);
 
-    /// The ids of the views and the popups that the next pushes would push, with those that the queuers hold.
-    std::vector<std::string> ViewsToCome() const;
-    std::vector<std::string> PopupsToCome() const;
+    /// What the hub opens as the game scene starts: itself, the view and the popup left for it, and then what waits
+    /// here or with the view queuers.
+    ScreenIds ScreensAtHubStart(const MainHubInitialViewSetter& viewSetter,
+                                const MainHubInitialPopupSetter& popupSetter) const;
 
     /// When a push fails, that screen and those after it stay queued.
     void PushAllViews();

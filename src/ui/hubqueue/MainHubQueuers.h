@@ -24,8 +24,6 @@ public:
 
     Signal<> RewardAdded;
     virtual void QueuePopups() = 0;
-    /// The ids of the popups that `QueuePopups` would queue now.
-    virtual std::vector<std::string> PopupsToQueue() const = 0;
 };
 
 class IMainHubToastQueuer {

@@ -131,7 +131,7 @@ Task<> SceneLoader::ChangeScene(SceneReference newScene, std::int64_t minimumWai
         co_await PushInitialLoadingEvent();
     }
     if (newScene.SceneName == _gameScene.SceneName) {
-        co_await MakeAhead(GameScenesFirstScreens());
+        co_await MakeAhead(TemplatesTheHubOpens());
     }
     const std::vector<Handle<Node>> overlaidBefore = OverlaidNodes();
     StopLendingTheOldScenesInstantiator();
@@ -231,19 +231,19 @@ Task<> SceneLoader::MakeAhead(std::vector<std::string> templates) {
     // What is made now was asked for since the last release, so it stays at least until the change after this one.
     const Handle<AssetLibrary> assets = _scenes->ProjectContainer().Resolve<AssetLibrary>();
     for (const std::string& path : templates) {
-        if (assets->IsLoaded<Template>(path) || !assets->Exists<Template>(path)) {
-            continue;
-        }
-        co_await NextFrame();
         try {
+            if (assets->IsLoaded<Template>(path) || !assets->Exists<Template>(path)) {
+                continue;
+            }
+            co_await NextFrame();
             assets->TryLoad<Template>(path);
-        } catch (const AssetError&) {
+        } catch (const std::exception&) {
             // Opening the screen reports it, as it would have without this.
         }
     }
 }
 
-std::vector<std::string> SceneLoader::GameScenesFirstScreens() const {
+std::vector<std::string> SceneLoader::TemplatesTheHubOpens() const {
     const Handle<Scene> staticScene = _scenes->FindScene(_staticScene.SceneName);
     const Handle<Scene> ui = _scenes->FindScene(_uiScene.SceneName);
     if (!staticScene || !ui) {
@@ -256,21 +256,18 @@ std::vector<std::string> SceneLoader::GameScenesFirstScreens() const {
     if (!loader || !opener || !viewSetter || !popupSetter) {
         return {};
     }
+    const ScreenIds screens = opener->ScreensAtHubStart(*viewSetter, *popupSetter);
     std::vector<std::string> templates;
-    const auto add = [&](const std::string& id, std::string (IUiLoaderService::*pathOf)(const std::string&) const) {
-        std::string path = std::invoke(pathOf, *loader, id);
-        if (!id.empty() && std::ranges::find(templates, path) == templates.end()) {
+    const auto add = [&](std::string path) {
+        if (std::ranges::find(templates, path) == templates.end()) {
             templates.push_back(std::move(path));
         }
     };
-    add(MainHubInitialViewSetter::DefaultInitialView, &IUiLoaderService::ViewPath);
-    add(viewSetter->NextView().Id, &IUiLoaderService::ViewPath);
-    for (const std::string& id : opener->ViewsToCome()) {
-        add(id, &IUiLoaderService::ViewPath);
+    for (const std::string& view : screens.Views) {
+        add(loader->ViewPath(view));
     }
-    add(popupSetter->NextPopup().Id, &IUiLoaderService::PopupPath);
-    for (const std::string& id : opener->PopupsToCome()) {
-        add(id, &IUiLoaderService::PopupPath);
+    for (const std::string& popup : screens.Popups) {
+        add(loader->PopupPath(popup));
     }
     return templates;
 }

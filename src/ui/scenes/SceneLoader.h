@@ -60,9 +60,8 @@ private:
     /// Makes each template that is not made yet in a frame of its own, while the scene before still shows, so that
     /// the frame that sets the next scene up only instantiates it.
     Task<> MakeAhead(std::vector<std::string> templates);
-    /// The templates of the screens that the game scene opens as it starts: the hub, the view and the popup left for
-    /// it, and what waits for the hub.
-    std::vector<std::string> GameScenesFirstScreens() const;
+    /// The templates of the screens that the hub opens as the game scene starts.
+    std::vector<std::string> TemplatesTheHubOpens() const;
     /// What went wrong, for the caller once the change has ended.
     static std::exception_ptr SetUp(Scene& scene, const std::function<void(Scene&)>& setUp);
     Handle<Node> UILayer(std::string_view name) const;

@@ -1,6 +1,7 @@
 #include "../city/CityTest.h"
 #include "characters/catalogue/ICharactersService.h"
 #include "characters/rewards/RewardsGivenEvent.h"
+#include "characters/rewards/screens/RewardsViewQueuer.h"
 #include "characters/rewards/views/MainRewardIconBindable.h"
 #include "databinding/contexts/DataContext.h"
 #include "foundation/eventbus/IEventBus.h"
@@ -146,7 +147,9 @@ TEST_F(RewardScreens, OneSourceGetsOneScreenThatNamesEveryKindOfReward) {
     PayForNap({{RewardType::LEVEL_UP_ITEMS, "BrassCog", 1, 3, true},
                {RewardType::SHARDS, "Bram", 1, 4},
                {RewardType::BONDXP, "Quenna", 1, 5}});
+    EXPECT_THAT(Get<RewardsViewQueuer>().ViewsToQueue(), ElementsAre("FullRewardListView"));
     Play("wait Task completed!\nrun 1");
+    EXPECT_THAT(Get<RewardsViewQueuer>().ViewsToQueue(), IsEmpty());
 
     EXPECT_THAT(Shown("views"), ElementsAre("MainHubView", "FullRewardListView"));
     EXPECT_THAT(Shown("texts"), IsSupersetOf({"Coins", "+1,200", "Charm", "+2", "Knit Scarf", "Brass Cog", "+3",

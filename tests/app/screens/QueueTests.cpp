@@ -1,4 +1,5 @@
 #include "app/screens/ScreensTest.h"
+#include "ui/hubqueue/MainHubInitialSetters.h"
 #include "ui/hubqueue/MainHubPopupOpener.h"
 #include "ui/messages/GenericMessagePopup.h"
 #include "ui/messages/GenericMessagePopupQueue.h"
@@ -10,10 +11,15 @@ using HubQueue = StacksTest;
 
 struct RewardQueuer final : Object, IMainHubViewQueuer {
     explicit RewardQueuer(MainHubPopupOpener& opener) : Opener(opener) {}
-    void QueueViews() override { Opener.QueueView(-1, "OtherView", Enter::None, nullptr); }
-    std::vector<std::string> ViewsToQueue() const override { return {"OtherView"}; }
+    void QueueViews() override {
+        if (std::exchange(HasReward, false)) {
+            Opener.QueueView(-1, "OtherView", Enter::None, nullptr);
+        }
+    }
+    std::vector<std::string> ViewsToQueue() const override { return HasReward ? Names{"OtherView"} : Names{}; }
 
     MainHubPopupOpener& Opener;
+    bool HasReward = true;
 };
 
 TEST_F(HubQueue, TheHighestPriorityEndsOnTopAndQueuersAreAskedWhileRegistered) {
@@ -24,16 +30,42 @@ TEST_F(HubQueue, TheHighestPriorityEndsOnTopAndQueuersAreAskedWhileRegistered) {
     opener.AddViewQueuer(queuer);
     opener.QueueView(0, "PlainView", Enter::None, nullptr);
     opener.QueueView(-3, "HomeView", Enter::None, nullptr);
-    EXPECT_EQ(opener.ViewsToCome(), (Names{"OtherView", "PlainView", "HomeView"}));
     queuer->RewardAdded.Raise();
     opener.PushAllViews();
-    EXPECT_EQ(opener.ViewsToCome(), Names{"OtherView"});
 
     opener.RemoveViewQueuer(queuer);
     queuer->RewardAdded.Raise();
     opener.PushAllViews();
     EXPECT_EQ(Views(), (Names{"(HomeView)", "(OtherView)", "PlainView"}));
     EXPECT_EQ(signals, 1);
+}
+
+TEST_F(HubQueue, WhatTheHubOpensAsItStartsIsNamedAheadUntilItIsPushed) {
+    auto& opener = Get<MainHubPopupOpener>();
+    const auto queuer = std::make_shared<RewardQueuer>(opener);
+    opener.AddViewQueuer(queuer);
+    opener.QueueView(0, "PlainView", Enter::None, nullptr);
+    opener.QueuePopup(0, "OtherPopup", false, Enter::None, nullptr);
+    const auto views = std::make_shared<MainHubInitialViewSetter>();
+    const auto popups = std::make_shared<MainHubInitialPopupSetter>();
+    popups->SetNextPopup("PlainPopup");
+    for (const auto& [leftForTheHub, opened] :
+         {std::pair{"HomeView", Names{"MainHubView", "HomeView", "OtherView", "PlainView"}},
+          {MainHubInitialViewSetter::DefaultInitialView, Names{"MainHubView", "OtherView", "PlainView"}}}) {
+        views->SetNextView(leftForTheHub);
+        const ScreenIds screens = opener.ScreensAtHubStart(*views, *popups);
+        EXPECT_EQ(screens.Views, opened);
+        EXPECT_EQ(screens.Popups, (Names{"PlainPopup", "OtherPopup"}));
+    }
+
+    Open({"HomeView"});
+    opener.PushAllViews();
+    opener.PushAllPopups();
+    views->ClearNextView();
+    popups->ClearNextPopup();
+    const ScreenIds screens = opener.ScreensAtHubStart(*views, *popups);
+    EXPECT_EQ(screens.Views, Names{"MainHubView"});
+    EXPECT_EQ(screens.Popups, Names{});
 }
 
 TEST_F(HubQueue, AFailedPushKeepsWhatWasNotPushedAndRepeatsNothing) {

@@ -149,7 +149,9 @@ TEST_F(SceneFlow, WhatTheHubOpensFirstIsMadeAFrameEachWhileTheSceneBeforeStillSh
 
     Await(Loader->LoadStoryScene(nullptr, nullptr, nullptr, 0));
     Services().Resolve<MainHubInitialViewSetter>()->SetNextView("PlainView");
-    Services().Resolve<MainHubInitialPopupSetter>()->SetNextPopup("NoSuchPopup");
+    // A popup that is missing or cannot be read costs no frame, and is left for its opening to report.
+    Services().Resolve<MainHubInitialPopupSetter>()->SetNextPopup("UnreadablePopup");
+    Get<MainHubPopupOpener>().QueuePopup(0, "NoSuchPopup", false, Enter::None, nullptr);
     Get<MainHubPopupOpener>().QueuePopup(0, "PlainPopup", false, Enter::None, nullptr);
     Get<MainHubPopupOpener>().QueueView(0, "OtherView", Enter::None, nullptr);
     const auto made = [&] {
