@@ -21,6 +21,9 @@ bool Rehearsal::IsUnderRehearsal(const Node& node) {
 }
 
 void Rehearsal::Advance(bool isReady) {
+    if (std::exchange(_isWaiting, false)) {
+        return;
+    }
     ++_frames;
     if ((isReady && _frames >= _leastFrames) || _frames >= MostFrames) {
         _isOver = true;
@@ -42,7 +45,7 @@ void Rehearsal::OnDisable() {
     }
 }
 
-Task<> Rehearse(Handle<Renderer> renderer, std::vector<Handle<Node>> nodes, int leastFrames) {
+Task<> Rehearse(Handle<Renderer> renderer, std::vector<Handle<Node>> nodes, int leastFrames, bool waitsAFrame) {
     if (!renderer || !renderer->IsShowing()) {
         co_return;
     }
@@ -59,7 +62,7 @@ Task<> Rehearse(Handle<Renderer> renderer, std::vector<Handle<Node>> nodes, int 
         if (under) {
             under->Extend(leastFrames);
         }
-        rehearsals.emplace_back(under ? under : &node->AddComponent<Rehearsal>(renderer, leastFrames));
+        rehearsals.emplace_back(under ? under : &node->AddComponent<Rehearsal>(renderer, leastFrames, waitsAFrame));
     }
     const auto isOn = [](const Handle<Rehearsal>& rehearsal) { return rehearsal && !rehearsal->IsOver(); };
     while (std::ranges::any_of(rehearsals, isOn)) {

@@ -141,7 +141,7 @@ void Renderer::Record(Drawing& drawing, bool patient) {
     const glm::ivec2 size = _display->Metrics().Size;
     DrawList list(drawing, size, *_rasters, *_glyphs, _screen->AllowsBlur());
     std::optional<DrawList> rehearsal;
-    if (!patient && !_rehearsals.empty()) {
+    if (!patient && !std::ranges::all_of(_rehearsals, &Rehearsal::IsWaiting)) {
         rehearsal.emplace(_rehearsed, size, *_rasters, *_glyphs, false);
     }
     if (!patient) {

@@ -287,8 +287,9 @@ std::exception_ptr SceneLoader::SetUp(Scene& scene, const std::function<void(Sce
 Task<std::exception_ptr> SceneLoader::SetUpOffStage(Handle<Scene> scene, std::vector<Handle<Node>> overlaidBefore,
                                                     std::function<void(Scene&)> setUp) {
     const Handle<Renderer> renderer = _scenes->ProjectContainer().TryResolve<Renderer>();
-    // The story's first commands run after the frame it is set up in, and show in the next.
-    const Task<> rehearsal = Rehearse(renderer, NodesOf(*scene), setUp ? 3 : 2);
+    // The story's first commands run after the frame it is set up in, and show in the next. A scene without a set-up
+    // opens its screens as it starts, in this frame, and is first drawn in the next.
+    const Task<> rehearsal = Rehearse(renderer, NodesOf(*scene), setUp ? 3 : 2, /*waitsAFrame=*/!setUp);
     std::exception_ptr failure;
     if (setUp) {
         // Starting the scene and setting it up would take too long for one frame.

@@ -25,7 +25,8 @@ void ViewBaseViewModel::Enter(ScreenEnterAnimationType type, OnEnterAnimationFin
 }
 
 Task<> ViewBaseViewModel::EnterOnceRehearsed() {
-    co_await Rehearse(GetNode().GetContainer().TryResolve<Renderer>(), {&GetNode()});
+    // Made in this frame, the screen is drawn off the screen from the next, unless something else is rehearsed in this.
+    co_await Rehearse(GetNode().GetContainer().TryResolve<Renderer>(), {&GetNode()}, 1, /*waitsAFrame=*/true);
     _isRehearsed = true;
     // A screen that was closed meanwhile only leaves.
     if (_isLeaving) {

@@ -125,6 +125,28 @@ TEST_F(CanvasDrawingTest, ARehearsedScreenIsMadeOffTheScreenWhileTheOneBeforeSta
     }
 }
 
+TEST_F(CanvasDrawingTest, AScreenThatWaitsAFrameStaysOffTheScreenAFrameLonger) {
+    Display->SetWatched(true);
+    Show(R"(<Node><Image color="black"/></Node>)");
+    const auto framesOffTheScreen = [&](bool waitsAFrame) {
+        Node& next = Show(R"(<Node name="Next" active="false"><Image color="red"/></Node>)");
+        Find("Next").SetActive(true);
+        const Task<> shown = Rehearse(&GetRenderer(), {&Find("Next")}, 1, waitsAFrame);
+        int frames = 0;
+        for (; Rehearsal::IsOffStage(Find("Next")) && frames < 10; ++frames) {
+            EXPECT_EQ(RedAt(), 0) << "shown while off the screen";
+            RunFrames();
+        }
+        EXPECT_GT(RedAt(), 0);
+        Await(shown);
+        next.Destroy();
+        return frames;
+    };
+    const int atOnce = framesOffTheScreen(false);
+    const int waiting = framesOffTheScreen(true);
+    EXPECT_EQ(waiting, atOnce + 1);
+}
+
 /// A map's file is big enough to go to the workers at any size.
 TEST_F(CanvasDrawingTest, APartThatComesIntoViewShowsOnceWholeUnlessItWouldLeaveTheScreenBare) {
     Display->SetWatched(true);
