@@ -69,6 +69,33 @@ void GameTest::EditContent(const std::filesystem::path& file, const std::functio
     WriteFileAtomically(Options.Host.Content / file, json.dump(1));
 }
 
+void GameTest::DamageAsset(const std::filesystem::path& file, AssetDamage damage) {
+    if (const auto ownAssets = Folder / "assets"; Options.Host.AssetFolders.front() != ownAssets) {
+        copy(Options.Host.AssetFolders.front(), ownAssets, std::filesystem::copy_options::recursive);
+        Options.Host.AssetFolders.front() = ownAssets;
+    }
+    const auto path = Options.Host.AssetFolders.front() / file;
+    ASSERT_TRUE(exists(path)) << path << " is no asset";
+    switch (damage) {
+    case AssetDamage::RandomBytes: {
+        std::string bytes(500, '\0');
+        std::uint32_t state = 12345;
+        for (char& byte : bytes) {
+            state = state * 1664525 + 1013904223;
+            byte = static_cast<char>(state >> 24);
+        }
+        WriteFileAtomically(path, bytes);
+        break;
+    }
+    case AssetDamage::Emptied: WriteFileAtomically(path, ""); break;
+    case AssetDamage::Deleted: std::filesystem::remove(path); break;
+    case AssetDamage::FolderInItsPlace:
+        std::filesystem::remove(path);
+        std::filesystem::create_directory(path);
+        break;
+    }
+}
+
 void GameTest::SkipTerms() {
     EditContent("new-player.json", [](Json& player) { player["GameUserDataService"] = Json::array({true}); });
     SkipTutorials();

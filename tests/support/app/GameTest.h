@@ -49,6 +49,13 @@ protected:
     /// next opening.
     void EditContent(const std::filesystem::path& file, const std::function<void(Platform::Json&)>& edit);
 
+    /// The ways in which a player's copy of the game can hold a bad file.
+    enum class AssetDamage { RandomBytes, Emptied, Deleted, FolderInItsPlace };
+
+    /// Damages a file of the game's assets, such as "Art/Splash/Splash.svg", for this test alone. It counts from the
+    /// next opening. The random bytes are the same in every run.
+    void DamageAsset(const std::filesystem::path& file, AssetDamage damage);
+
     /// The player has accepted the terms already, so the game opens on the hub and not on the first story. The
     /// tutorials are skipped too.
     void SkipTerms();
