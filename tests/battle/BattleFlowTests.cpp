@@ -186,6 +186,17 @@ TEST_F(BattleFlowTest, OneResumeLiftsAnyNumberOfPauses) {
     PlayUntil([&] { return battle->MenusShown == 2; });
 }
 
+TEST_F(BattleFlowTest, LeavingAPausedBattleEndsIt) {
+    const auto battle = Begin(Sparring({Heroine}));
+    PlayUntil([&] { return battle->MenusShown == 1; });
+    Bus->DispatchSync(BattlePauseEvent{});
+    RunSeconds(1);
+    battle->Controller->ForceFinishBattle();
+
+    EXPECT_EQ(Finish(*battle).Outcome, Outcome::Cancelled);
+    EXPECT_TRUE(battle->PopupClosed);
+}
+
 TEST_F(BattleFlowTest, LeavingAtTheMenuRecordsNoSkill) {
     const auto battle = Begin(Sparring({Heroine}));
     battle->Choose = [](const BattleSkills&) { return nullptr; };

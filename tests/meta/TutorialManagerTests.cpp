@@ -101,6 +101,24 @@ TEST_F(TutorialManagerTest, AResumeNeverOvertakesItsPause) {
     EXPECT_THAT(Tracker->Names(), ElementsAre("TutorialFinished Test"));
 }
 
+TEST_F(TutorialManagerTest, APauseIsLiftedWhenTheRunFailsOrIsCancelled) {
+    const auto battle = std::make_shared<PauseWatcher>();
+    const Subscription watching = Bus->Subscribe<BattlePauseEvent, BattleResumeEvent>(battle.get());
+
+    // The guide cannot speak on a plain overlay.
+    const Task<> failed = Start("<PauseBattleTutorialStepConfig/><ShowMessageWithCharacterTutorialStepConfig/>"
+                                "<ResumeBattleTutorialStepConfig/>");
+    EXPECT_THROW(failed.Result(), NullReferenceError);
+    EXPECT_THAT(battle->Heard, ElementsAre("pause", "resume"));
+
+    battle->Heard.clear();
+    const Task<> cancelled =
+        Start("<PauseBattleTutorialStepConfig/><ShowMessageTutorialStepConfig>Hello</ShowMessageTutorialStepConfig>");
+    Bus->DispatchSync(GameWillRestart());
+    EXPECT_THROW(cancelled.Result(), TaskCanceled);
+    EXPECT_THAT(battle->Heard, ElementsAre("pause", "resume"));
+}
+
 } // namespace
 
 } // namespace Duskmere::Testing

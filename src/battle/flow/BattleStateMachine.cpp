@@ -135,8 +135,13 @@ Task<> BattleStateMachine::EndGame(BattleResult result) {
     co_await Announce(BattleStage::BattleEnded);
 }
 
+/// A pause would hold the way out as well, as when the tutorial that paused the battle has failed. It is lifted for the
+/// whole bus, so that the views that wait for it let go too.
 void BattleStateMachine::ForceFinishBattle() {
     _isForcedToFinish = true;
+    if (_battleIsPaused) {
+        _setup.EventBus->DispatchSync(BattleResumeEvent{});
+    }
     if (const auto state = CurrentState()) {
         state->IsCompleted = true;
     }

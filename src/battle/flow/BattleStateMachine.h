@@ -53,7 +53,7 @@ public:
     Task<> EndTurn();
     Task<> EndGame(BattleResult result);
 
-    /// Completes the current state, though what it has started plays on.
+    /// Completes the current state, though what it has started plays on, and lifts a pause.
     void ForceFinishBattle();
     /// A state that throws fails, and so does the flow that waits for it.
     void Update(float delta) override;

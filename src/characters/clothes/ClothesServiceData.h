@@ -12,6 +12,7 @@ public:
     void AddSubCategoryCombinationRestriction(const ClothesSubCategoryId& subCategory,
                                               const ClothesSubCategoryId& cantCombineSubCategory);
 
+    bool HasClothes(const ClothesId& clothesId) const { return _clothes.Contains(clothesId); }
     const ClothesData& GetClothesData(const ClothesId& clothesId) const;
     std::vector<ClothesData> GetAllClothesForCharacter(const CharacterId& characterId) const;
     std::vector<ClothesId> GetClothesWithTag(const TagId& tagId) const;

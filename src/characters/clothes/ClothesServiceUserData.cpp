@@ -1,6 +1,7 @@
 #include "characters/clothes/ClothesServiceUserData.h"
 
 #include "foundation/game/saving/JsonUtils.h"
+#include "platform/core/Log.h"
 
 namespace Duskmere {
 
@@ -90,6 +91,21 @@ Json ClothesServiceUserData::Serialize() const {
 
 void ClothesServiceUserData::Deserialize(const Json& saved) {
     _clothesEquippedTo = JsonUtils::DeserializeObject<decltype(_clothesEquippedTo)>(saved);
+    TakeOffRetiredClothes();
+}
+
+/// Left worn, such a piece would stop every look at the outfit, and with it the wardrobe's way out.
+void ClothesServiceUserData::TakeOffRetiredClothes() {
+    std::vector<ClothesId> retired = _clothesEquippedTo.Keys();
+    std::erase_if(retired, [&](const ClothesId& id) { return _catalogue.HasClothes(id); });
+    if (retired.empty()) {
+        return;
+    }
+    for (const ClothesId& id : retired) {
+        _clothesEquippedTo.Remove(id);
+    }
+    Log::Warning(fmt::format("The saved outfits name clothes that are no longer in the catalogue, now taken off: {}",
+                             fmt::join(retired, ", ")));
 }
 
 } // namespace Duskmere

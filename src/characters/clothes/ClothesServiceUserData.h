@@ -28,10 +28,12 @@ public:
     std::vector<ClothesId> GetEquippedClothes(const CharacterId& characterId) const;
 
     Json Serialize() const override;
+    /// Comes after the catalogue's load. A piece that an update has taken out of the catalogue counts as not worn.
     void Deserialize(const Json& saved);
     void Dispose() { _saving.Reset(); }
 
 private:
+    void TakeOffRetiredClothes();
     std::optional<ClothesId> FirstWorn(const CharacterId& characterId,
                                        const std::function<bool(const ClothesData&)>& matches) const;
 

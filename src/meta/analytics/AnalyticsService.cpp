@@ -4,6 +4,7 @@
 #include "characters/clothes/IClothesService.h"
 #include "characters/inventory/IInventoryService.h"
 #include "characters/skills/Skill.h"
+#include "platform/core/Log.h"
 #include "platform/json/JsonConvert.h"
 #include "story/missions/ICampaignService.h"
 #include "story/missions/catalogue/MissionData.h"
@@ -66,6 +67,18 @@ Json BattleBlock(const IAnalyticsService::Fighters& fighters, const BattleResult
     block["turns"] = std::to_string(result.Turns);
     block["skill"] = fmt::to_string(fmt::join(skillIds, ","));
     return block;
+}
+
+/// What only reports must never stop the listeners after it, such as the missions logic that hears of the same action:
+/// an event that cannot be built is logged and lost.
+template <class Track>
+Task<> Report(Track track) {
+    try {
+        track();
+    } catch (const std::exception&) {
+        Log::Error(fmt::format("An analytics event was lost: {}", MessageOf(std::current_exception())));
+    }
+    return {};
 }
 
 } // namespace
@@ -214,68 +227,57 @@ Json AnalyticsService::CustomizationBlock() const {
 }
 
 Task<> AnalyticsService::OnEvent(SimActionStartedEvent event) {
-    TrackSimActionStarted(*event.SimActionData);
-    return {};
+    return Report([&] { TrackSimActionStarted(*event.SimActionData); });
 }
 
 Task<> AnalyticsService::OnEvent(SimActionDoneEvent event) {
-    TrackSimActionCompleted(*event.SimActionData, _rewardsReceived, _choiceRewardsReceived);
-    return {};
+    return Report([&] { TrackSimActionCompleted(*event.SimActionData, _rewardsReceived, _choiceRewardsReceived); });
 }
 
 Task<> AnalyticsService::OnEvent(MissionDoneEvent event) {
-    TrackMissionCompleted(*event.MissionData, *event.SimActionData, _rewardsReceived, _choiceRewardsReceived);
-    return {};
+    return Report([&] {
+        TrackMissionCompleted(*event.MissionData, *event.SimActionData, _rewardsReceived, _choiceRewardsReceived);
+    });
 }
 
 Task<> AnalyticsService::OnEvent(OutOfEnergyEvent event) {
-    TrackOutOfEnergy(event.SimActionId);
-    return {};
+    return Report([&] { TrackOutOfEnergy(event.SimActionId); });
 }
 
 Task<> AnalyticsService::OnEvent(BattleStartedEvent event) {
-    TrackCombatStarted(event.Characters, event.SimActionId);
-    return {};
+    return Report([&] { TrackCombatStarted(event.Characters, event.SimActionId); });
 }
 
 Task<> AnalyticsService::OnEvent(BattleEndedEvent event) {
-    TrackCombatEnded(event.Characters, event.SimActionId, event.BattleOutcome);
-    return {};
+    return Report([&] { TrackCombatEnded(event.Characters, event.SimActionId, event.BattleOutcome); });
 }
 
 Task<> AnalyticsService::OnEvent(ContactUnlockedEvent event) {
-    TrackCharacterUnlocked(event.ContactId);
-    return {};
+    return Report([&] { TrackCharacterUnlocked(event.ContactId); });
 }
 
 Task<> AnalyticsService::OnEvent(OnLevelUpCharacter event) {
-    TrackCharacterLeveledUp(event.CharacterId);
-    return {};
+    return Report([&] { TrackCharacterLeveledUp(event.CharacterId); });
 }
 
 Task<> AnalyticsService::OnEvent(ChangedOutfitEvent event) {
-    TrackOutfitChanged(event.AccessPoint);
-    return {};
+    return Report([&] { TrackOutfitChanged(event.AccessPoint); });
 }
 
 Task<> AnalyticsService::OnEvent(ItemEarnedEvent event) {
-    TrackItemEarned(event.Item, {event.Source, event.SourceId, event.RewardType});
-    return {};
+    return Report([&] { TrackItemEarned(event.Item, {event.Source, event.SourceId, event.RewardType}); });
 }
 
 Task<> AnalyticsService::OnEvent(ItemSpentEvent event) {
-    TrackItemSpent(event.Cost, {event.Source, event.SourceId, event.RewardType});
-    return {};
+    return Report([&] { TrackItemSpent(event.Cost, {event.Source, event.SourceId, event.RewardType}); });
 }
 
 Task<> AnalyticsService::OnEvent(TutorialStepCompleted event) {
-    TrackTutorialStepCompleted(event.EventName, event.TutorialId, event.StepNumber);
-    return {};
+    return Report([&] { TrackTutorialStepCompleted(event.EventName, event.TutorialId, event.StepNumber); });
 }
 
 Task<> AnalyticsService::OnEvent(ScreenPushedEvent event) {
-    TrackScreenAccessed(event.ScreenId);
-    return {};
+    return Report([&] { TrackScreenAccessed(event.ScreenId); });
 }
 
 Task<> AnalyticsService::OnEvent(RewardsGivenEvent event) {

@@ -26,7 +26,8 @@ TutorialUtils::GetTutorialStepFromConfig(const std::shared_ptr<TutorialStepConfi
 
 Tutorial::Tutorial(const TutorialConfig& config, const TutorialUtils& utils, const TutorialStage& stage,
                    Handle<IEventTracker> eventTracker)
-    : _eventBus(stage.EventBus), _eventTracker(std::move(eventTracker)), _tutorialName(config.Id) {
+    : _eventBus(stage.EventBus), _eventTracker(std::move(eventTracker)), _tutorialName(config.Id),
+      _battlePauses(_eventBus->Subscribe<Duskmere::BattlePauseEvent, Duskmere::BattleResumeEvent>(this)) {
     for (const auto& stepConfig : config.Steps) {
         auto step = utils.GetTutorialStepFromConfig(stepConfig, stage);
         if (!step) {
@@ -48,9 +49,24 @@ Task<> Tutorial::Run() {
 }
 
 void Tutorial::Dispose() {
+    _battlePauses.Reset();
+    if (std::exchange(_holdsBattlePaused, false)) {
+        _eventBus->Dispatch(Duskmere::BattleResumeEvent{}).Forget();
+    }
     for (const auto& step : std::exchange(_steps, {})) {
         step->Dispose();
     }
+}
+
+/// Only the steps of a tutorial pause a battle, so a pause heard while this one runs is its own.
+Task<> Tutorial::OnEvent(Duskmere::BattlePauseEvent) {
+    _holdsBattlePaused = true;
+    return {};
+}
+
+Task<> Tutorial::OnEvent(Duskmere::BattleResumeEvent) {
+    _holdsBattlePaused = false;
+    return {};
 }
 
 } // namespace Tolvane::Weyrholt::Client

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/BattleEvents.h"
 #include "foundation/framework/analytics/IEventTracker.h"
 #include "meta/tutorial/steps/TutorialStep.h"
 #include "platform/assets/Asset.h"
@@ -33,8 +34,12 @@ public:
     virtual Task<> Run() = 0;
 };
 
-/// One run of a tutorial: its steps in order, each announced when it is done.
-class Tutorial final : public Object, public ITutorial {
+/// One run of a tutorial: its steps in order, each announced when it is done. A battle that the run holds paused is
+/// resumed when the run ends, however it ends, so that a failing step cannot leave the fight waiting for ever.
+class Tutorial final : public Object,
+                       public ITutorial,
+                       IEventListener<Duskmere::BattlePauseEvent>,
+                       IEventListener<Duskmere::BattleResumeEvent> {
 public:
     /// A configuration that no step runs is an `ArgumentError`.
     Tutorial(const TutorialConfig& config, const TutorialUtils& utils, const TutorialStage& stage,
@@ -44,10 +49,15 @@ public:
     void Dispose() override;
 
 private:
+    Task<> OnEvent(Duskmere::BattlePauseEvent event) override;
+    Task<> OnEvent(Duskmere::BattleResumeEvent event) override;
+
     std::vector<std::shared_ptr<ITutorialStep>> _steps;
     Handle<IEventBus> _eventBus;
     Handle<IEventTracker> _eventTracker;
     std::string _tutorialName;
+    bool _holdsBattlePaused = false;
+    Subscription _battlePauses;
 };
 
 } // namespace Tolvane::Weyrholt::Client

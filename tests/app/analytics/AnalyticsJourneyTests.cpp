@@ -4,6 +4,7 @@
 #include "characters/inventory/InventoryEvents.h"
 #include "characters/skills/Skill.h"
 #include "foundation/eventbus/IEventBus.h"
+#include "story/missions/progress/IMissionsUserDataService.h"
 #include "support/app/GameTest.h"
 #include "world/actions/SimActionEvents.h"
 
@@ -70,6 +71,20 @@ screen_accessed stats={mc_level:1} user={energy_balance:37} action={action_id:Br
 screen_accessed stats={mc_level:1} user={energy_balance:37} action={action_id:BreadAndAnswers} navigation={menu_id:BoroughAreaView}
 screen_accessed stats={mc_level:1} user={energy_balance:37} action={action_id:BreadAndAnswers} navigation={menu_id:FullRewardListView}
 screen_accessed stats={mc_level:1} user={energy_balance:37} action={action_id:BreadAndAnswers} navigation={menu_id:FullRewardListView})");
+}
+
+TEST_F(AnalyticsJourney, AnEventThatCannotBeBuiltStillLetsTheMissionCountTheAction) {
+    // She has a stat that her character's configuration does not scale, so the report of its reward cannot be written.
+    EditContent("new-player.json", [](Json& player) {
+        player["CharacterServiceUserData"]["MainHeroine"]["m_Stats"]["Luck"] = {{"Amount", 1}};
+    });
+    EditContent("config/MainStory.json", [](Json& rows) { rows[0]["_A1Reward_Name"] = "Luck"; });
+    Play(R"(allow-error An analytics event was lost
+            tap Accept
+            until FullRewardListView
+            tap Claim)");
+    EXPECT_EQ(Get<IMissionsUserDataService>().LatestCompletedAction().Name(), "TheWatch");
+    Play("tap Got it\ntap Got it\ntap Got it\nwait Tap Go\ntap GoToMission\nwait Get bread and answers");
 }
 
 TEST_F(AnalyticsJourney, BattlesFriendsAndPurchasesCarryTheirOwnBlocks) {

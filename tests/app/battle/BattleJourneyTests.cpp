@@ -57,6 +57,30 @@ TEST_F(BattleJourney, LeavingInTheMiddleOfACastEndsTheStory) {
     ExpectNothingSpent();
 }
 
+TEST_F(BattleJourney, ATutorialThatFailsWhileItHoldsTheFightStillLetsHerRetreat) {
+    EditContent("new-player.json",
+                [](Json& player) { player["TutorialManagerUserData"] = Json::array({"FirstMission", "FirstShop"}); });
+    const std::string resume = "<ResumeBattleTutorialStepConfig";
+    std::string tutorials = ReadFile(Options.Host.AssetFolders.front() / "Tutorial/Config/TutorialManagerConfig.xml");
+    tutorials.insert(tutorials.find(resume),
+                     R"(<LaunchSimActionTutorialStepConfig id="Broken" simActionId="RetiredAction,Grinding"/>)");
+    ReplaceAsset("Tutorial/Config/TutorialManagerConfig", tutorials);
+    Errors.Allow("RetiredAction");
+
+    MeetTheMoths();
+    Fight({"Quenna"});
+    Play(R"(wait How tiresome
+            tap Got it
+            tap Got it
+            tap Skill1
+            run 1
+            tap LeaveBattle
+            wait You slipped away
+            tap CloseBattle
+            wait BottomBar)");
+    ExpectNothingSpent();
+}
+
 TEST_F(BattleJourney, CancellingTheSelectionEndsTheStory) {
     MeetTheMoths();
     Play("tap ChooseTeam\ntap TopBarBack\nwait ChooseTeam\ntap TopBarBack\nwait BottomBar\nabsent "

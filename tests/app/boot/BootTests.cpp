@@ -3,12 +3,14 @@
 #include "platform/scene/SceneManager.h"
 #include "support/app/GameTest.h"
 #include "support/foundation/EventRecorder.h"
+#include "support/platform/EngineTest.h"
 #include "support/platform/FakeDevice.h"
 #include "world/actions/SimActionEvents.h"
 
 namespace Duskmere::Testing {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 
 class Boot : public GameTest {
@@ -91,6 +93,18 @@ TEST_F(Boot, ARefusedSaveRestartsTheGameOnceHoweverOftenItIsRefused) {
     EXPECT_EQ(Logins(), 2);
     EXPECT_THAT(Play("state")["texts"].dump(), testing::Not(testing::HasSubstr("Session expired")));
     EXPECT_FALSE(SavedState().is_null());
+}
+
+TEST_F(Boot, QuittingAgainstABackendThatRefusesSavesSaysTheLastSaveWasNotConfirmed) {
+    SkipTerms();
+    Play("wait MainHubView\nabsent SplashCanvas\nrun 20");
+    ASSERT_FALSE(SavedState().is_null());
+    const std::size_t savesBefore = Network->RequestsTo("/sync").size();
+    Platform::Testing::LogCapture logs;
+    Network->Answer("/sync", 500);
+    Close();
+    EXPECT_GT(Network->RequestsTo("/sync").size(), savesBefore);
+    EXPECT_THAT(logs.Take(Platform::LogLevel::Warning), Contains(testing::HasSubstr("did not confirm the last save")));
 }
 
 TEST_F(Boot, ARestartAbandonsTheSceneChangeThatWaitsForTheTerms) {

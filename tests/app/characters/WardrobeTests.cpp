@@ -144,6 +144,26 @@ TEST_F(Wardrobe, SheCannotLeaveWithoutShoes) {
     EXPECT_THAT(Worn(), IsFirstOutfit());
 }
 
+TEST_F(Wardrobe, APieceThatAnUpdateTookAwayCountsAsNotWornAndSheCanStillLeave) {
+    EditContent("new-player.json", [](Json& player) {
+        Json& outfit = player["ClothesServiceUserData"];
+        outfit.erase("BlackJeans");
+        outfit["RetiredJeans"] = {Heroine.Name()};
+    });
+    OpenHub();
+    EXPECT_THAT(Worn(), UnorderedElementsAre("DenimJacket", "StripedTee", "CanvasSneakers"));
+    Play(R"(tap Wardrobe
+            tap LeaveWardrobe
+            wait WardrobeMissingClothesPopup)");
+    EXPECT_THAT(Showing<WardrobeMissingClothesPopupViewModel>().MissingClothesCategories.Get(),
+                ElementsAre(ClothesCategory::BOTTOM));
+
+    Play("tap KeepDressing\ntap Bottom\ntap Black Jeans\ntap SaveOutfit\ntap LeaveWardrobe\nabsent WardrobeView");
+    Close();
+    EXPECT_FALSE(SavedState()["ClothesServiceUserData"].contains("RetiredJeans"));
+    EXPECT_THAT(Worn(), IsFirstOutfit());
+}
+
 TEST_F(Wardrobe, AnyOutfitCanBeSavedAndSheLeavesOnceOneSheCanWearOutIsSaved) {
     OpenHub();
     const auto outfits = std::make_shared<EventRecorder<ChangedOutfitEvent>>(Get<IEventBus>());

@@ -96,6 +96,18 @@ TEST_F(UserStateSaverTest, AFlushWaitsForTheSyncUnderWayButNotForTheInterval) {
     Accept(ExpectSync("[3]"));
 }
 
+TEST_F(UserStateSaverTest, ARefusedFlushIsNotIdleUntilTheStateGoesThrough) {
+    LogIn();
+    saver->Pause();
+    Save("[1]");
+    saver->Flush();
+    ExpectSync("[1]").Reply(500);
+    EXPECT_FALSE(saver->WaitUntilIdle(20ms));
+
+    saver->Resume();
+    Accept(ExpectSync("[1]"));
+}
+
 TEST_F(UserStateSaverTest, OnlyAFlushSendsWhileStoppedOrPaused) {
     EXPECT_THAT([&] { saver->Resume(); }, testing::ThrowsMessage<InvalidOperationError>("Not running"));
     Save("[1]");

@@ -25,7 +25,8 @@ public:
     virtual void Shutdown() = 0;
     /// Has what is queued processed without the interval's wait, even while paused or shut down. Returns at once.
     virtual void Flush() = 0;
-    /// Blocks until the batch under way and a flushed one have ended, for at most that much real time.
+    /// Blocks until the batch under way and a flushed one have ended, for at most that much real time. A flushed batch
+    /// that failed has not ended until its operations have gone through or left the queue.
     virtual bool WaitUntilIdle(std::chrono::milliseconds limit) = 0;
 };
 

@@ -60,7 +60,8 @@ void IntervalWorker::Flush() {
 
 bool IntervalWorker::WaitUntilIdle(std::chrono::milliseconds limit) {
     Lock lock(_mutex);
-    return _changed.wait_for(lock, limit, [this] { return !_processing && !(_flushRequested && HasOperations()); });
+    return _changed.wait_for(
+        lock, limit, [this] { return !_processing && !((_flushRequested || _isFlushUnconfirmed) && HasOperations()); });
 }
 
 void IntervalWorker::Dispose() {
@@ -109,22 +110,27 @@ void IntervalWorker::WaitOutInterval(Lock& lock, const std::stop_token& stop) {
     lock.lock();
 }
 
+/// A flushed batch that fails has its operations back in the queue, and stays unconfirmed until a batch goes through,
+/// so that whoever waits for it is not told that all is done.
 void IntervalWorker::ProcessBatch(Lock& lock, const std::stop_token& stop) {
     const bool isFlushed = std::exchange(_flushRequested, false);
     Batch batch = TakeBatch();
     _processing = true;
     lock.unlock();
+    bool hasFailed = false;
     try {
         std::exchange(batch, nullptr)(stop);
     } catch (const TaskCanceled&) {
         // The processor is being disposed of.
     } catch (...) {
+        hasFailed = true;
         if (!isFlushed) {
             ReportOnMainThread(std::current_exception());
         }
     }
     lock.lock();
     _processing = false;
+    _isFlushUnconfirmed = hasFailed && (isFlushed || _isFlushUnconfirmed);
     if (!isFlushed && !_paused) {
         _nextBatchDue = _clock->Elapsed() + _interval;
     }

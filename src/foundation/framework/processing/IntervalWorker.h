@@ -60,6 +60,7 @@ private:
     bool _paused = false;
     bool _flushRequested = false;
     bool _processing = false;
+    bool _isFlushUnconfirmed = false;
     bool _disposed = false;
     std::jthread _thread;
 };

@@ -40,17 +40,22 @@ Task<> TutorialTriggerService::OnEvent(LoginDataEvent event) {
     return {};
 }
 
+/// A tutorial that cannot be queued must not stop the listeners after this one, which count the action's progress.
 Task<> TutorialTriggerService::OnEvent(SimActionDoneEvent event) {
-    const auto* trigger = _tutorialTriggersConfig->GetTriggerForSimEvent(event.SimActionData->ActionId);
+    LogFailures([&] { QueueTutorialAfter(*event.SimActionData); });
+    return {};
+}
+
+void TutorialTriggerService::QueueTutorialAfter(const SimActionData& action) {
+    const auto* trigger = _tutorialTriggersConfig->GetTriggerForSimEvent(action.ActionId);
     if (!trigger) {
-        return {};
+        return;
     }
     QueueTutorial(trigger->TutorialToRun, trigger->RunAfterClaimView);
     if (!trigger->ViewId.empty()) {
         _tutorialTriggerUserData.SetNextView(trigger->ViewId, trigger->ScreenData);
         _mainHubInitialViewSetter->SetNextView(trigger->ViewId, trigger->ScreenData);
     }
-    return {};
 }
 
 Task<> TutorialTriggerService::OnEvent(BattleStartedEvent event) {

@@ -53,6 +53,7 @@ private:
     Task<> OnEvent(ScreenPoppedEvent event) override;
 
     void StartBattleTutorial(const BattleId& battleId, TriggerTime now);
+    void QueueTutorialAfter(const SimActionData& action);
     void QueueTutorial(const std::string& tutorialId, bool runAfterClaimView);
     void RunQueuedTutorial();
     Task<> RunBetweenSaves(std::string tutorialId);
