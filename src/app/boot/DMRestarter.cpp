@@ -23,7 +23,7 @@ void DMRestarter::Initialize() {
 
 Task<> DMRestarter::OnEvent(GameShouldRestart event) {
     Log::Info(Format("Restarting the app because of {0}", NameOf(event.Reason)));
-    TryShowRestartPopup(event.Reason).Forget();
+    TryShowRestartPopup(event.Reason, event.Detail).Forget();
     return {};
 }
 
@@ -34,7 +34,7 @@ Task<> DMRestarter::OnEvent(LoginDataEvent) {
     return {};
 }
 
-Task<> DMRestarter::TryShowRestartPopup(RestartReason reason) {
+Task<> DMRestarter::TryShowRestartPopup(RestartReason reason, std::string detail) {
     // Whoever asked gets to finish first, since a restart unloads it.
     co_await SwitchToMainThread();
     co_await NextFrame();
@@ -43,7 +43,7 @@ Task<> DMRestarter::TryShowRestartPopup(RestartReason reason) {
     }
     _stage = Stage::RestartPending;
     if (const RestartReasonInfo* message = _restartReasonData->Messages.Find(reason)) {
-        _genericMessagePopupQueue->PushMessage(message->Title, message->Text,
+        _genericMessagePopupQueue->PushMessage(message->Title, Format(message->Text, detail),
                                                [self = Handle(this)] { self->Restart(); });
     } else {
         Restart();

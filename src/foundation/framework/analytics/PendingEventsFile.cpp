@@ -1,8 +1,11 @@
 #include "foundation/framework/analytics/PendingEventsFile.h"
 
+#include "platform/core/Log.h"
 #include "platform/core/Text.h"
 #include "platform/device/Files.h"
 #include "platform/json/Json.h"
+
+#include <fmt/format.h>
 
 namespace Tolvane::Weyrholt::Client {
 
@@ -11,10 +14,15 @@ PendingEventsFile::PendingEventsFile(std::filesystem::path file)
 
 std::vector<std::string> PendingEventsFile::Restore() const {
     std::vector<std::string> lines = Split(ReadFileIfPresent(_file).value_or(""), '\n');
-    std::erase_if(lines, [](const std::string& line) {
-        const auto payload = TryParseJson(line);
+    std::erase(lines, "");
+    const auto skipped = std::erase_if(lines, [](const std::string& line) {
+        // Reading a line of many megabytes as JSON would take far more memory than the line.
+        const auto payload = line.size() <= MostPayloadBytes ? TryParseJson(line) : std::nullopt;
         return !payload || !payload->is_object();
     });
+    if (skipped > 0) {
+        Log::Warning(fmt::format("{} lines of {} were no payload and are dropped", skipped, _file.string()));
+    }
     return lines;
 }
 

@@ -21,9 +21,12 @@ struct EventRequest {
 /// is written in the background, and is up to date by the time this is destroyed. Any thread may use it.
 class PendingEventsFile {
 public:
+    /// A payload takes a few hundred bytes, and the backend takes none of more than a few megabytes.
+    static constexpr std::size_t MostPayloadBytes = 1 << 20;
+
     explicit PendingEventsFile(std::filesystem::path file);
 
-    /// The payloads of an earlier run. Lines that are no JSON object are skipped.
+    /// The payloads of an earlier run. Lines that are no JSON object, or too long to be one, are skipped.
     std::vector<std::string> Restore() const;
 
     /// Adds those that it does not hold yet.
