@@ -3,6 +3,7 @@
 #include "app/boot/RestartReasonData.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/core/Text.h"
 #include "platform/reflection/TypeBuilder.h"
 #include "platform/tasks/Waits.h"
 #include "ui/messages/IGenericMessagePopupQueue.h"
@@ -43,7 +44,9 @@ Task<> DMRestarter::TryShowRestartPopup(RestartReason reason, std::string detail
     }
     _stage = Stage::RestartPending;
     if (const RestartReasonInfo* message = _restartReasonData->Messages.Find(reason)) {
-        _genericMessagePopupQueue->PushMessage(message->Title, Format(message->Text, detail),
+        // A path holds no space, so it may break after any slash.
+        const std::string shown = ReplaceAll(detail, "/", "/\u200B");
+        _genericMessagePopupQueue->PushMessage(message->Title, Format(message->Text, shown),
                                                [self = Handle(this)] { self->Restart(); });
     } else {
         Restart();

@@ -1,6 +1,7 @@
 #include "app/boot/UnreadableSettingsNotice.h"
 
 #include "platform/core/Format.h"
+#include "platform/core/Text.h"
 #include "platform/device/SettingsStore.h"
 #include "platform/tasks/Waits.h"
 #include "ui/messages/IGenericMessagePopupQueue.h"
@@ -24,7 +25,8 @@ Task<> UnreadableSettingsNotice::ShowMessage(std::string file) {
         "Settings damaged",
         Format("The game's settings could not be read, so nothing was changed, and the game will forget its settings "
                "when it closes. They lie in {0}.",
-               file));
+               // A path holds no space, so it may break after any slash.
+               ReplaceAll(file, "/", "/\u200B")));
 }
 
 } // namespace Duskmere

@@ -96,7 +96,9 @@ TEST_F(ProfileDamage, TheGameSaysWhatIsDamagedAndLeavesItAsItWas) {
         const std::string before = fs::is_regular_file(file) ? ReadFile(file) : "";
 
         Play("wait " + damage.Message);
-        EXPECT_THAT(Play("state")["texts"].dump(), AllOf(HasSubstr(file.string()), Not(HasSubstr("No connection"))));
+        // The path may break after each slash.
+        const std::string texts = ReplaceAll(Play("state")["texts"].dump(), "\u200B", "");
+        EXPECT_THAT(texts, AllOf(HasSubstr(file.string()), Not(HasSubstr("No connection"))));
         Play("tap OK\nrun 1");
         Close();
 
