@@ -21,7 +21,7 @@ std::vector<std::string> PendingEventsFile::Restore() const {
         return !payload || !payload->is_object();
     });
     if (skipped > 0) {
-        Log::Warning(fmt::format("{} lines of {} were no payload and are dropped", skipped, _file.string()));
+        Log::Warning(fmt::format("Lines of {} that were no payload are dropped: {}", _file.string(), skipped));
     }
     return lines;
 }
