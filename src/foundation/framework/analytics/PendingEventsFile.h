@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
+#include <iosfwd>
 #include <map>
 #include <thread>
 #include <vector>
@@ -35,6 +36,14 @@ public:
     std::size_t Count() const;
 
 private:
+    struct Lines {
+        std::vector<std::string> Short;
+        /// How many were too long to be payloads.
+        std::size_t TooLong = 0;
+    };
+    static constexpr std::size_t ReadBytes = 1 << 16;
+
+    static Lines ReadLines(std::istream& in);
     void MarkChanged();
     void WriteChanges(const std::stop_token& stop);
     std::string Text() const;
