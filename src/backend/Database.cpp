@@ -1,6 +1,7 @@
 #include "backend/Database.h"
 
 #include "platform/core/Errors.h"
+#include "platform/device/Files.h"
 
 #include <fmt/format.h>
 #include <sqlite3.h>
@@ -8,20 +9,68 @@
 namespace Duskmere::Backend {
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr int BusyTimeoutMs = 5000;
+
+/// What can be told without opening the file. SQLite would take an empty file for a new database and write over it,
+/// though a database that was ever used is never empty.
+void RefuseUnusable(const fs::path& file) {
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(file, error);
+    if (!fs::exists(status)) {
+        return;
+    }
+    if (!fs::is_regular_file(status)) {
+        throw Platform::DamagedFileError(file, "is not a file");
+    }
+    if (fs::file_size(file, error) == 0) {
+        throw Platform::DamagedFileError(file, "is empty");
+    }
+    for (const fs::path& path : {file, file.parent_path()}) {
+        if (!Platform::IsWritableByOwner(path)) {
+            throw Platform::DamagedFileError(path, "is read-only");
+        }
+    }
+}
 
 } // namespace
 
 Database::Database(const std::filesystem::path& file, const char* schema)
     : _file(file), _connection(nullptr, sqlite3_close) {
+    RefuseUnusable(file);
+    if (fs::exists(file)) {
+        Open();
+        CheckIntegrity();
+        Prepare(schema);
+        return;
+    }
+    try {
+        Open();
+        Prepare(schema);
+    } catch (const Platform::IoError&) {
+        // Left empty, it would pass for a damaged database at the next start.
+        _connection.reset();
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            std::error_code ignored;
+            fs::remove(file.string() + suffix, ignored);
+        }
+        throw;
+    }
+}
+
+void Database::Open() {
     sqlite3* connection = nullptr;
-    const int status = sqlite3_open(file.c_str(), &connection);
+    const int status = sqlite3_open(_file.c_str(), &connection);
     _connection.reset(connection);
     Check(status);
     Check(sqlite3_busy_timeout(connection, BusyTimeoutMs));
+}
+
+void Database::Prepare(const char* schema) {
     Run("PRAGMA journal_mode = WAL");
     Run("PRAGMA synchronous = FULL");
-    InTransaction([&] { Check(sqlite3_exec(connection, schema, nullptr, nullptr, nullptr)); });
+    InTransaction([&] { Check(sqlite3_exec(_connection.get(), schema, nullptr, nullptr, nullptr)); });
 }
 
 std::optional<std::string> Database::Run(const char* sql, Parameters parameters) {
@@ -52,7 +101,22 @@ void Database::InTransaction(const std::function<void()>& work) {
     }
 }
 
+void Database::CheckIntegrity() {
+    // Reads every page, so that damage anywhere is found before anything is written.
+    if (const auto verdict = Run("PRAGMA quick_check(1)"); verdict != "ok") {
+        throw Platform::DamagedFileError(_file, fmt::format("is damaged: {}", verdict.value_or("no verdict")));
+    }
+}
+
 void Database::Check(int status) const {
+    switch (status & 0xff) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        throw Platform::DamagedFileError(_file, fmt::format("is damaged: {}", sqlite3_errmsg(_connection.get())));
+    case SQLITE_READONLY:
+        throw Platform::DamagedFileError(_file, fmt::format("is read-only: {}", sqlite3_errmsg(_connection.get())));
+    default: break;
+    }
     if (status != SQLITE_OK && status != SQLITE_DONE) {
         throw Platform::IoError(
             fmt::format("The backend's database failed: {} ({})", sqlite3_errmsg(_connection.get()), _file.string()));

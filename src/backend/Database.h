@@ -13,7 +13,8 @@ struct sqlite3;
 namespace Duskmere::Backend {
 
 /// One SQLite connection, for one thread at a time. Values reach a statement only as bound parameters.
-/// Failures are `IoError`s.
+/// Failures are `IoError`s; a file that is damaged or read-only is a `DamagedFileError`, found at the opening where it
+/// can be, and never written.
 class Database {
 public:
     using Parameters = std::initializer_list<std::string_view>;
@@ -27,6 +28,9 @@ public:
     void InTransaction(const std::function<void()>& work);
 
 private:
+    void Open();
+    void CheckIntegrity();
+    void Prepare(const char* schema);
     void Check(int status) const;
 
     std::filesystem::path _file;

@@ -2,6 +2,7 @@
 
 #include "backend/Endpoints.h"
 #include "platform/core/Log.h"
+#include "platform/device/Files.h"
 #include "platform/net/LoopbackCertificate.h"
 
 #include <fmt/format.h>
@@ -88,6 +89,9 @@ private:
                 Reply(response, 200, (_endpoints.*endpoint)(ReadRequest(request, read)));
             } catch (const Refusal& refusal) {
                 Reply(response, refusal.Status, {{"message", refusal.what()}});
+            } catch (const DamagedFileError& failure) {
+                Log::Error(fmt::format("The backend could not answer {}: {}", path, failure.what()));
+                Reply(response, InternalError, {{"message", "The saved game is damaged"}});
             } catch (const IoError& failure) {
                 // Most likely the disk is full; the client tells the player so.
                 Log::Error(fmt::format("The backend could not answer {}: {}", path, failure.what()));

@@ -3,6 +3,7 @@
 #include "app/boot/RestartReasonData.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/core/Text.h"
 #include "platform/reflection/TypeBuilder.h"
 #include "platform/tasks/Waits.h"
 #include "ui/messages/IGenericMessagePopupQueue.h"
@@ -23,7 +24,7 @@ void DMRestarter::Initialize() {
 
 Task<> DMRestarter::OnEvent(GameShouldRestart event) {
     Log::Info(Format("Restarting the app because of {0}", NameOf(event.Reason)));
-    TryShowRestartPopup(event.Reason).Forget();
+    TryShowRestartPopup(event.Reason, event.Detail).Forget();
     return {};
 }
 
@@ -34,7 +35,7 @@ Task<> DMRestarter::OnEvent(LoginDataEvent) {
     return {};
 }
 
-Task<> DMRestarter::TryShowRestartPopup(RestartReason reason) {
+Task<> DMRestarter::TryShowRestartPopup(RestartReason reason, std::string detail) {
     // Whoever asked gets to finish first, since a restart unloads it.
     co_await SwitchToMainThread();
     co_await NextFrame();
@@ -43,7 +44,9 @@ Task<> DMRestarter::TryShowRestartPopup(RestartReason reason) {
     }
     _stage = Stage::RestartPending;
     if (const RestartReasonInfo* message = _restartReasonData->Messages.Find(reason)) {
-        _genericMessagePopupQueue->PushMessage(message->Title, message->Text,
+        // A path holds no space, so it may break after any slash.
+        const std::string shown = ReplaceAll(detail, "/", "/\u200B");
+        _genericMessagePopupQueue->PushMessage(message->Title, Format(message->Text, shown),
                                                [self = Handle(this)] { self->Restart(); });
     } else {
         Restart();

@@ -29,7 +29,7 @@ private:
     Task<> OnEvent(GameShouldRestart event) override;
     Task<> OnEvent(LoginDataEvent event) override;
 
-    Task<> TryShowRestartPopup(RestartReason reason);
+    Task<> TryShowRestartPopup(RestartReason reason, std::string detail);
     bool IsAlreadyHandled(RestartReason reason) const;
     void Restart();
 

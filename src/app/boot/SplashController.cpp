@@ -1,5 +1,6 @@
 #include "app/boot/SplashController.h"
 
+#include "app/host/BackendConnection.h"
 #include "foundation/framework/appevents/AppEvents.h"
 #include "foundation/game/saving/IUserDataSerializationService.h"
 #include "platform/core/Log.h"
@@ -37,6 +38,19 @@ Task<bool> SplashController::TryLogin() {
     } catch (const NoRoomToLogInException&) {
         _eventBus->DispatchSync(GameShouldRestart(RestartReason::NoRoomToLogIn));
         Log::Error("The backend had no room to store the login");
+        Log::Exception(std::current_exception());
+    } catch (const UnusableSecretException& secret) {
+        const auto reason = secret.IsMissing ? RestartReason::SecretMissing : RestartReason::SecretDamaged;
+        _eventBus->DispatchSync(GameShouldRestart(reason, secret.Location));
+        Log::Error("The secret that identifies the player cannot be used");
+        Log::Exception(std::current_exception());
+    } catch (const UnknownDeviceException&) {
+        _eventBus->DispatchSync(GameShouldRestart(RestartReason::DeviceNotRecognised));
+        Log::Error("The backend did not recognise this device's player");
+        Log::Exception(std::current_exception());
+    } catch (const UnopenedSavedGameError& savedGame) {
+        _eventBus->DispatchSync(GameShouldRestart(RestartReason::SavedGameDamaged, savedGame.File().string()));
+        Log::Error("The saved game could not be opened");
         Log::Exception(std::current_exception());
     } catch (const UnreadableLoginReplyError&) {
         _eventBus->DispatchSync(GameShouldRestart(RestartReason::UnreadableLoginReply));

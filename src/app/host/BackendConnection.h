@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/Namespaces.h"
+#include "platform/device/Files.h"
 
 #include <filesystem>
 #include <string>
@@ -18,6 +19,13 @@ struct BackendConnectionOptions {
     std::filesystem::path CaFile;
     std::filesystem::path ProfileFolder;
     std::filesystem::path ContentFolder;
+};
+
+/// The local backend could not open the saved game, so every request to it fails with this, and the login tells the
+/// player what is damaged and where it lies. The saved game is left as it was.
+class UnopenedSavedGameError final : public Platform::DamagedFileError {
+public:
+    explicit UnopenedSavedGameError(const DamagedFileError& damage) : DamagedFileError(damage) {}
 };
 
 /// Binds `IHttpClient` and the backend's address in the root context. A local backend serves until that context goes.

@@ -37,8 +37,10 @@ std::optional<EncryptedCredentialStore::Vault> EncryptedCredentialStore::Open() 
     const auto text = ReadFileIfPresent(_file);
     try {
         return text ? std::optional(Unlock(ParseJson(*text))) : std::nullopt;
+    } catch (const DamagedFileError&) {
+        throw;
     } catch (const Error& error) {
-        throw IoError(fmt::format("The credential store {} cannot be opened: {}", _file.string(), error.what()));
+        throw DamagedFileError(_file, fmt::format("cannot be opened: {}", error.what()));
     }
 }
 
@@ -58,7 +60,11 @@ EncryptedCredentialStore::Vault EncryptedCredentialStore::Unlock(const Json& sto
 
 std::string EncryptedCredentialStore::ReadKey(const std::optional<std::string>& keyringEntry) const {
     if (!keyringEntry) {
-        return FromHex(ReadFile(_keyFile)).value_or("");
+        try {
+            return FromHex(ReadFile(_keyFile)).value_or("");
+        } catch (const IoError& error) {
+            throw DamagedFileError(_keyFile, fmt::format("cannot be read: {}", error.what()));
+        }
     }
     const auto key = _keyring ? _keyring->TryLookUp(*keyringEntry) : std::nullopt;
     if (!key) {

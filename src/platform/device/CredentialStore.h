@@ -15,11 +15,13 @@ public:
 
     virtual std::optional<std::string> Find(const std::string& name) = 0;
     virtual void Set(const std::string& name, const std::string& secret) = 0;
+    /// Where the secrets lie, for the player to be told when they are lost.
+    virtual std::string Location() const = 0;
 };
 
 /// Encrypts the secrets under a random key, made at the first write. The keyring holds that key if there is one and
 /// it answers then, else a file that only the owner can read; the store remembers which. When the key or the store
-/// cannot be read, every operation throws `IoError`: passing for empty would cost the player their account.
+/// cannot be read, every operation throws `DamagedFileError`: passing for empty would cost the player their account.
 class EncryptedCredentialStore final : public Object, public ICredentialStore {
 public:
     /// The keyring may be null.
@@ -27,6 +29,7 @@ public:
 
     std::optional<std::string> Find(const std::string& name) override;
     void Set(const std::string& name, const std::string& secret) override;
+    std::string Location() const override { return _file.string(); }
 
 private:
     struct Vault {

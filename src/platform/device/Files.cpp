@@ -86,6 +86,15 @@ void WriteDraft(const fs::path& draft, std::string_view content) {
 
 } // namespace
 
+DamagedFileError::DamagedFileError(fs::path file, std::string_view reason)
+    : IoError(fmt::format("{} {}", file.string(), reason)), _file(std::move(file)) {}
+
+bool IsWritableByOwner(const fs::path& path) {
+    std::error_code error;
+    const fs::perms permissions = fs::status(path, error).permissions();
+    return error || (permissions & fs::perms::owner_write) != fs::perms::none;
+}
+
 std::string ReadFile(const fs::path& path) {
     return OpenFile(path, O_RDONLY).ReadAll();
 }

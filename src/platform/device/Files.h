@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Errors.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -8,6 +10,22 @@
 // Every function here reports a failure as `IoError`, naming the file. New files are for their owner only, and
 // missing folders on the way to them are made.
 namespace Platform {
+
+/// A file of the player's is there but cannot be used as it is. Whoever finds it leaves it as it was, so that nothing
+/// more is lost, and tells the player where it lies.
+class DamagedFileError : public IoError {
+public:
+    DamagedFileError(std::filesystem::path file, std::string_view reason);
+
+    const std::filesystem::path& File() const { return _file; }
+
+private:
+    std::filesystem::path _file;
+};
+
+/// Whether the file's owner may write it, from its permission bits alone: a process with every privilege could write it
+/// anyway, but a player who took the right away meant the file to stay as it is.
+bool IsWritableByOwner(const std::filesystem::path& path);
 
 std::string ReadFile(const std::filesystem::path& path);
 

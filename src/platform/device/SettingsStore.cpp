@@ -8,7 +8,15 @@
 namespace Platform {
 
 FileSettingsStore::FileSettingsStore(std::filesystem::path file) : _file(std::move(file)) {
-    const auto text = ReadFileIfPresent(_file);
+    std::optional<std::string> text;
+    try {
+        text = ReadFileIfPresent(_file);
+    } catch (const IoError& error) {
+        _isUnreadable = true;
+        Log::Error(
+            fmt::format("The settings cannot be read, so they will last only until the game ends: {}", error.what()));
+        return;
+    }
     if (!text) {
         return;
     }
@@ -50,6 +58,10 @@ void FileSettingsStore::DeleteAll() {
     Replace(Json::object());
 }
 
+std::optional<std::filesystem::path> FileSettingsStore::UnreadableFile() const {
+    return _isUnreadable ? std::optional(_file) : std::nullopt;
+}
+
 void FileSettingsStore::SetDamagedFileAside() const {
     std::string aside;
     for (int number = 1; aside.empty() || std::filesystem::exists(aside); ++number) {
@@ -60,7 +72,10 @@ void FileSettingsStore::SetDamagedFileAside() const {
 }
 
 void FileSettingsStore::Replace(Json settings) {
-    WriteFileAtomically(_file, WriteJson(settings));
+    // Whatever stands in the way of an unreadable file is the player's to look at, not to be written over.
+    if (!_isUnreadable) {
+        WriteFileAtomically(_file, WriteJson(settings));
+    }
     _settings = std::move(settings);
 }
 

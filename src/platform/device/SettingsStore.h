@@ -19,10 +19,14 @@ public:
     virtual void Set(const std::string& key, const Setting& value) = 0;
     virtual void Delete(const std::string& key) = 0;
     virtual void DeleteAll() = 0;
+
+    /// Where the settings should lie, when they could not be read there and last only until the app ends.
+    virtual std::optional<std::filesystem::path> UnreadableFile() const { return std::nullopt; }
 };
 
 /// Keeps the settings in one JSON file. Each change is on disk when its call returns, or else throws and changes
-/// nothing. A damaged file is reported and set aside under another name.
+/// nothing. A damaged file is reported and set aside under another name. One that cannot be read at all, such as a
+/// folder in its place, is reported and left alone, and the settings then last only until the app ends.
 class FileSettingsStore final : public Object, public ISettingsStore {
 public:
     explicit FileSettingsStore(std::filesystem::path file);
@@ -31,6 +35,7 @@ public:
     void Set(const std::string& key, const Setting& value) override;
     void Delete(const std::string& key) override;
     void DeleteAll() override;
+    std::optional<std::filesystem::path> UnreadableFile() const override;
 
 private:
     void SetDamagedFileAside() const;
@@ -38,6 +43,7 @@ private:
 
     std::filesystem::path _file;
     Json _settings = Json::object();
+    bool _isUnreadable = false;
 };
 
 } // namespace Platform

@@ -80,6 +80,16 @@ TEST_F(Boot, AReplyThatCannotBeReadIsToldApartFromALostConnection) {
     Play("tap OK\nwait MainHubView\nabsent SplashCanvas");
 }
 
+TEST_F(Boot, ALoginThatTheBackendRefusesSaysThatItDidNotRecogniseTheDevice) {
+    SkipTerms();
+    Network->Answer("/login", 401);
+    Play("allow-error did not recognise\nallow-error Login error (401\nwait Device not recognised");
+    EXPECT_THAT(Play("state")["texts"].dump(), testing::Not(testing::HasSubstr("No connection")));
+
+    Network->Mend();
+    Play("tap OK\nwait MainHubView\nabsent SplashCanvas");
+}
+
 TEST_F(Boot, ARefusedSaveRestartsTheGameOnceHoweverOftenItIsRefused) {
     SkipTerms();
     Play("wait MainHubView\nabsent SplashCanvas");

@@ -1,6 +1,7 @@
 #include "DrawingBench.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
+#include "platform/device/Files.h"
 #include "platform/render/Rehearsal.h"
 #include "platform/render/drawing/Material.h"
 
@@ -301,17 +302,24 @@ TEST(RasterCache, KeepsBigDrawingsOnDiskForTheNextLaunch) {
     const Bitmap made = launch(4 << 20);
     ASSERT_EQ(keptFiles().size(), 1);
     const std::filesystem::path kept = keptFiles().front().path();
-    EXPECT_EQ(std::filesystem::file_size(kept), made.Bytes());
+    // The pixels, and their checksum.
+    EXPECT_EQ(std::filesystem::file_size(kept), made.Bytes() + sizeof(std::uint64_t));
 
-    // What is there is read as it is: here, pixels of one colour.
-    Bitmap stored(made.Width, made.Height, RedPixel);
-    std::ofstream(kept, std::ios::binary)
-        .write(reinterpret_cast<const char*>(stored.Pixels.data()), static_cast<std::streamsize>(stored.Bytes()));
-    EXPECT_EQ(launch(4 << 20).Pixels, stored.Pixels);
+    // What is read back is what was written, and nothing else of the same length.
+    EXPECT_EQ(launch(4 << 20).Pixels, made.Pixels);
+    const std::string written = ReadFile(kept);
+    const Bitmap whole = picture->Rasterize(8);
+    for (const std::size_t changedAt : {std::size_t{0}, made.Bytes() / 2, written.size() - 1}) {
+        std::string changed = written;
+        changed[changedAt] = static_cast<char>(~changed[changedAt]);
+        WriteFileAtomically(kept, changed);
+        EXPECT_EQ(launch(4 << 20).Pixels, whole.Pixels) << "changed at " << changedAt;
+    }
 
-    // A file cut short is not.
+    // Nor is a file cut short.
+    WriteFileAtomically(kept, written);
     std::filesystem::resize_file(kept, 100);
-    EXPECT_EQ(launch(4 << 20).Pixels, picture->Rasterize(8).Pixels);
+    EXPECT_EQ(launch(4 << 20).Pixels, whole.Pixels);
 
     // A launch with less room leaves out what was used longest ago.
     launch(4 << 20);

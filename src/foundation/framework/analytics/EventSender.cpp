@@ -6,6 +6,16 @@
 #include <fmt/format.h>
 
 namespace Tolvane::Weyrholt::Client {
+namespace {
+
+constexpr int BadRequestStatusCode = 400;
+constexpr int ContentTooLargeStatusCode = 413;
+
+bool IsRefusedForGood(int statusCode) {
+    return statusCode == BadRequestStatusCode || statusCode == ContentTooLargeStatusCode;
+}
+
+} // namespace
 
 EventSender::EventSender(Handle<IBackendEnvironmentUrlsProvider> urls, Handle<IConnectionSettingsProvider> connection,
                          Lazy<IPlayerMetaInfoProvider> player, Lazy<IEventTracker> eventTracker, Handle<IDevice> device,
@@ -63,6 +73,12 @@ HttpRequest EventSender::MakeRequest(const EventRequest& event) const {
 
 void EventSender::Send(const EventRequest& event, const std::stop_token& stop) {
     const HttpResponse response = _http->PostAndWait(MakeRequest(event), stop);
+    if (IsRefusedForGood(response.StatusCode)) {
+        // Sent again, it would be refused again, and hold back every payload behind it for good.
+        Log::Warning(fmt::format("The backend refused an event as malformed ({}), so it is dropped: {:.80}",
+                                 response.StatusCode, event.JsonData));
+        return;
+    }
     if (!response.IsSuccess()) {
         throw Error(
             fmt::format("Error while trying to send an event ({}): {}", response.StatusCode, response.ReasonPhrase));

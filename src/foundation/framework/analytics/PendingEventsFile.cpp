@@ -1,8 +1,12 @@
 #include "foundation/framework/analytics/PendingEventsFile.h"
 
-#include "platform/core/Text.h"
+#include "platform/core/Log.h"
 #include "platform/device/Files.h"
 #include "platform/json/Json.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
 
 namespace Tolvane::Weyrholt::Client {
 
@@ -10,11 +14,64 @@ PendingEventsFile::PendingEventsFile(std::filesystem::path file)
     : _file(std::move(file)), _writer([this](const std::stop_token& stop) { WriteChanges(stop); }) {}
 
 std::vector<std::string> PendingEventsFile::Restore() const {
-    std::vector<std::string> lines = Split(ReadFileIfPresent(_file).value_or(""), '\n');
-    std::erase_if(lines, [](const std::string& line) {
-        const auto payload = TryParseJson(line);
-        return !payload || !payload->is_object();
-    });
+    std::ifstream in(_file, std::ios::binary);
+    if (!in && std::filesystem::exists(_file)) {
+        throw IoError(fmt::format("Could not open {}", _file.string()));
+    }
+    Lines lines = ReadLines(in);
+    std::size_t skipped = lines.TooLong;
+    std::vector<std::string> payloads;
+    for (std::string& line : lines.Short) {
+        if (line.empty()) {
+            continue;
+        }
+        if (const auto payload = TryParseJson(line); payload && payload->is_object()) {
+            payloads.push_back(std::move(line));
+        } else {
+            ++skipped;
+        }
+    }
+    if (skipped > 0) {
+        Log::Warning(fmt::format("Lines of {} that were no payload are dropped: {}", _file.string(), skipped));
+    }
+    return payloads;
+}
+
+PendingEventsFile::Lines PendingEventsFile::ReadLines(std::istream& in) {
+    Lines lines;
+    std::string line;
+    bool isTooLong = false;
+    const auto endLine = [&] {
+        if (isTooLong) {
+            ++lines.TooLong;
+        } else {
+            lines.Short.push_back(std::move(line));
+        }
+        line.clear();
+        isTooLong = false;
+    };
+    std::vector<char> buffer(ReadBytes);
+    while (in.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) || in.gcount() > 0) {
+        std::string_view chunk(buffer.data(), static_cast<std::size_t>(in.gcount()));
+        for (std::size_t end = chunk.find('\n');; end = chunk.find('\n')) {
+            if (!isTooLong) {
+                line.append(chunk.substr(0, end));
+                // Passed over without being held, let alone read as JSON, which would take far more memory.
+                isTooLong = line.size() > MostPayloadBytes;
+            }
+            if (isTooLong) {
+                line = std::string();
+            }
+            if (end == std::string_view::npos) {
+                break;
+            }
+            endLine();
+            chunk.remove_prefix(end + 1);
+        }
+    }
+    if (isTooLong || !line.empty()) {
+        endLine();
+    }
     return lines;
 }
 

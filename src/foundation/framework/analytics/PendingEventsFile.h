@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
+#include <iosfwd>
 #include <map>
 #include <thread>
 #include <vector>
@@ -21,9 +22,12 @@ struct EventRequest {
 /// is written in the background, and is up to date by the time this is destroyed. Any thread may use it.
 class PendingEventsFile {
 public:
+    /// A payload takes a few hundred bytes, and the backend takes none of more than a few megabytes.
+    static constexpr std::size_t MostPayloadBytes = 1 << 20;
+
     explicit PendingEventsFile(std::filesystem::path file);
 
-    /// The payloads of an earlier run. Lines that are no JSON object are skipped.
+    /// The payloads of an earlier run. Lines that are no JSON object, or too long to be one, are skipped.
     std::vector<std::string> Restore() const;
 
     /// Adds those that it does not hold yet.
@@ -32,6 +36,14 @@ public:
     std::size_t Count() const;
 
 private:
+    struct Lines {
+        std::vector<std::string> Short;
+        /// How many were too long to be payloads.
+        std::size_t TooLong = 0;
+    };
+    static constexpr std::size_t ReadBytes = 1 << 16;
+
+    static Lines ReadLines(std::istream& in);
     void MarkChanged();
     void WriteChanges(const std::stop_token& stop);
     std::string Text() const;

@@ -9,7 +9,8 @@ BaseDomainEvent::BaseDomainEvent() : IDomainEvent{TimeUtils::ToTimestamp(std::ch
 
 void Describe(TypeBuilder<RestartReason>& type) {
     type.Values<RestartReason::SessionExpired, RestartReason::LoginError, RestartReason::UnreadableLoginReply,
-                RestartReason::NoRoomToLogIn>();
+                RestartReason::NoRoomToLogIn, RestartReason::DeviceNotRecognised, RestartReason::SecretDamaged,
+                RestartReason::SecretMissing, RestartReason::SavedGameDamaged>();
 }
 
 } // namespace Tolvane::Weyrholt::Client

@@ -15,11 +15,23 @@ struct ReturnedFromBackground : BaseDomainEvent {};
 
 /// The client must start over. This one may come from a worker thread.
 struct GameShouldRestart : BaseDomainEvent {
-    enum class RestartReason { SessionExpired, LoginError, UnreadableLoginReply, NoRoomToLogIn };
+    enum class RestartReason {
+        SessionExpired,
+        LoginError,
+        UnreadableLoginReply,
+        NoRoomToLogIn,
+        DeviceNotRecognised,
+        SecretDamaged,
+        SecretMissing,
+        SavedGameDamaged
+    };
 
-    explicit GameShouldRestart(RestartReason reason) : Reason(reason) {}
+    explicit GameShouldRestart(RestartReason reason, std::string detail = "")
+        : Reason(reason), Detail(std::move(detail)) {}
 
     RestartReason Reason;
+    /// What the message for the reason names, such as the file that is damaged.
+    std::string Detail;
 };
 
 using RestartReason = GameShouldRestart::RestartReason;

@@ -42,6 +42,24 @@ public:
     using LoginException::LoginException;
 };
 
+/// The backend did not recognise this device's player and secret.
+class UnknownDeviceException : public LoginException {
+public:
+    using LoginException::LoginException;
+};
+
+/// The secret that identifies the player could not be read, or is gone while the player's id is still kept, so the
+/// backend cannot know the player. Nothing was changed, so the secret can still be put back.
+class UnusableSecretException : public LoginException {
+public:
+    UnusableSecretException(const std::string& message, std::string location, bool isMissing)
+        : LoginException(message), Location(std::move(location)), IsMissing(isMissing) {}
+
+    /// Where the secret lies, or belongs.
+    std::string Location;
+    bool IsMissing;
+};
+
 /// The backend no longer serves this version of the client.
 class ForcedUpgradeException : public LoginException {
 public:

@@ -3,6 +3,7 @@
 #include "foundation/framework/login/LoginUtils.h"
 #include "foundation/framework/utils/TimeUtils.h"
 #include "platform/core/Random.h"
+#include "platform/device/Files.h"
 
 #include <fmt/format.h>
 
@@ -15,6 +16,7 @@ constexpr char LoginKeyConfig[] = "config";
 constexpr char LoginKeyPlayerData[] = "data";
 constexpr int ForcedUpgradeStatusCode = 403;
 constexpr int InsufficientStorageStatusCode = 507;
+constexpr int UnauthorizedStatusCode = 401;
 
 constexpr char EventLoginError[] = "login_error";
 constexpr char EventParamErrorMessage[] = "error_message";
@@ -95,15 +97,27 @@ Task<int> LoginService::AcceptReply(std::string body, std::string secret) {
 }
 
 std::string LoginService::GetSecret() {
-    if (const auto secret = _credentials->Find(KEY_DM_SECRET); secret && !secret->empty()) {
-        return *secret;
+    _isSecretNew = false;
+    if (auto secret = FindKeptSecret(); secret && !secret->empty()) {
+        return std::move(*secret);
     }
     if (std::string secret = _persistentStorage->GetString(KEY_DM_SECRET, ""); !secret.empty()) {
         _credentials->Set(KEY_DM_SECRET, secret);
         _persistentStorage->DeleteKey(KEY_DM_SECRET);
         return secret;
     }
+    _isSecretNew = true;
     return NewGuid();
+}
+
+std::optional<std::string> LoginService::FindKeptSecret() {
+    try {
+        return _credentials->Find(KEY_DM_SECRET);
+    } catch (const DamagedFileError& damage) {
+        // A new secret would not be the player's, and storing it would lose the old one for good.
+        Track(EventLoginError, {{EventParamErrorMessage, damage.what()}});
+        throw UnusableSecretException(damage.what(), damage.File().string(), /*isMissing=*/false);
+    }
 }
 
 HttpRequest LoginService::MakeRequest(const std::string& secret) const {
@@ -134,6 +148,13 @@ void LoginService::FailWithErrorReply(const HttpResponse& response) {
     const std::string message = fmt::format("Login error ({0}): {1}", response.StatusCode, response.ReasonPhrase);
     if (response.StatusCode == InsufficientStorageStatusCode) {
         throw NoRoomToLogInException(message);
+    }
+    if (response.StatusCode == UnauthorizedStatusCode && _isSecretNew && !PlayerId().empty()) {
+        throw UnusableSecretException(message + ", since the secret of player " + PlayerId() + " is missing",
+                                      _credentials->Location(), /*isMissing=*/true);
+    }
+    if (response.StatusCode == UnauthorizedStatusCode) {
+        throw UnknownDeviceException(message);
     }
     throw LoginException(message);
 }

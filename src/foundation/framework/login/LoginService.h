@@ -44,6 +44,7 @@ public:
 private:
     Task<> LoginInternal();
     std::string GetSecret();
+    std::optional<std::string> FindKeptSecret();
     HttpRequest MakeRequest(const std::string& secret) const;
     [[noreturn]] void FailWithErrorReply(const HttpResponse& response);
     /// Hands the reply to every feature; gives the interval between saves that it asks for.
@@ -63,6 +64,8 @@ private:
     Handle<ICredentialStore> _credentials;
     Handle<IHttpClient> _http;
     Handle<IClock> _clock;
+    /// Whether the last login sent a secret made for it, because none was kept.
+    bool _isSecretNew = false;
 
     LoginDataEvent _latestData;
     std::atomic<bool> _loggedIn = false;

@@ -1,9 +1,12 @@
 #include "platform/render/sprites/RasterCache.h"
 
+#include "platform/core/Log.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <fstream>
 
 namespace Platform {
@@ -36,12 +39,39 @@ std::string KeptName(const Picture& picture, glm::ivec2 pixels) {
     return fmt::format("{:016x}-{}-{}x{}.pixels", picture.Fingerprint(), picture.FileSize(), pixels.x, pixels.y);
 }
 
-/// Nothing when the file is missing or of another size.
+/// Of the pixels, so that a kept raster that was overwritten, even with as many bytes, is told from one that was
+/// written whole. A word at a time, since a full screen of pixels is eight megabytes.
+std::uint64_t ChecksumOf(const Bitmap& bitmap) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(bitmap.Pixels.data());
+    const std::size_t size = bitmap.Bytes();
+    constexpr std::uint64_t Prime = 0x100000001b3;
+    std::uint64_t checksum = 0xcbf29ce484222325 ^ size;
+    std::size_t offset = 0;
+    for (; offset + sizeof(std::uint64_t) <= size; offset += sizeof(std::uint64_t)) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes + offset, sizeof word);
+        checksum = (checksum ^ word) * Prime;
+        checksum ^= checksum >> 29;
+    }
+    for (; offset < size; ++offset) {
+        checksum = (checksum ^ bytes[offset]) * Prime;
+    }
+    return checksum;
+}
+
+/// Nothing when the file is missing, of another size, or not what was written.
 std::optional<Bitmap> ReadKept(const std::filesystem::path& file, glm::ivec2 pixels) {
     std::ifstream in(file, std::ios::binary);
     Bitmap bitmap(pixels.x, pixels.y);
+    std::uint64_t checksum = 0;
     in.read(reinterpret_cast<char*>(bitmap.Pixels.data()), static_cast<std::streamsize>(bitmap.Bytes()));
+    in.read(reinterpret_cast<char*>(&checksum), sizeof checksum);
     if (!in || in.peek() != std::ifstream::traits_type::eof()) {
+        return std::nullopt;
+    }
+    if (checksum != ChecksumOf(bitmap)) {
+        Log::Warning(
+            fmt::format("The kept raster {} does not hold what was written, so it is made again", file.string()));
         return std::nullopt;
     }
     // Used now, so kept the longest.
@@ -56,7 +86,9 @@ void WriteKept(const std::filesystem::path& file, const Bitmap& bitmap) {
     partial += ".partial";
     {
         std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+        const std::uint64_t checksum = ChecksumOf(bitmap);
         out.write(reinterpret_cast<const char*>(bitmap.Pixels.data()), static_cast<std::streamsize>(bitmap.Bytes()));
+        out.write(reinterpret_cast<const char*>(&checksum), sizeof checksum);
         if (!out) {
             return;
         }
