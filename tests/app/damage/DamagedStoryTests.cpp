@@ -19,9 +19,12 @@ struct Damage {
     DamagedGame::AssetDamage Kind;
     /// What the file is, to name the row.
     const char* What;
-    /// Played from the hub by a player past the terms; without one, a new player's first story.
+    /// Without one, a new player's first story; empty, the hub of a player past the terms; else a story that such
+    /// a player begins on the hub.
     const char* Story;
     const char* Journey;
+    /// Stories that the journey plays to their end.
+    int Played = 0;
 };
 
 std::ostream& operator<<(std::ostream& out, const Damage& damage) {
@@ -71,14 +74,34 @@ const Damage Damages[] = {
         wait BoroughAreaView
         tap GoToMission
         wait PlayAction)"},
+    {"UI/Views/WardrobeView.xml", RandomBytes, "screen", "",
+     R"(tap Wardrobe
+        wait This could not open
+        tap OK
+        tap Play
+        wait StoryTabsView)"},
+    // The map, which a tutorial points into after the first story: the tutorial gives way.
+    {"UI/Views/BoroughAreaView.xml", RandomBytes, "screen", nullptr,
+     R"(allow-error not on screen
+        until FullRewardListView
+        tap OK
+        tap Claim
+        wait show you round
+        tap Got it
+        wait moves the clock
+        tap Got it
+        wait costs energy
+        tap Got it
+        tap Play
+        wait StoryTabsView)",
+     1},
 };
 
 class DamagedStory : public DamagedGame, public testing::WithParamInterface<Damage> {
 protected:
     int Energy() { return Get<IInventoryService>().GetResourceAmount(ResourceId("Energy")); }
 
-    void BeginFromTheHub(const char* story) {
-        Play("wait MainHubView\nabsent SplashCanvas");
+    void Begin(const char* story) {
         auto& actions = Get<ISimActionService>();
         actions
             .PlaySimAction(actions.GetActionData(story)->ActionId, std::nullopt, ISimActionService::OwnEnergyCost,
@@ -92,7 +115,10 @@ TEST_P(DamagedStory, CostsOnlyThatStoryOrScreenAndLeadsOn) {
     DamageAsset(damage.File, damage.Kind);
     if (damage.Story) {
         SkipTerms();
-        BeginFromTheHub(damage.Story);
+        Play("wait MainHubView\nabsent SplashCanvas");
+        if (*damage.Story) {
+            Begin(damage.Story);
+        }
     } else {
         Play("tap Accept");
     }
@@ -103,9 +129,9 @@ TEST_P(DamagedStory, CostsOnlyThatStoryOrScreenAndLeadsOn) {
     Close();
 
     EXPECT_THAT(SavedState()["InventoryServiceUserData"].dump(), HasSubstr(R"({"Key":"Energy","Value":40})"));
-    for (const Json& event : ReceivedEvents()) {
-        EXPECT_NE(event["common_data"]["event_name"], "action_completed") << "No story counts as played";
-    }
+    const auto played = std::ranges::count_if(
+        ReceivedEvents(), [](const Json& event) { return event["common_data"]["event_name"] == "action_completed"; });
+    EXPECT_EQ(played, damage.Played) << "A story given up does not count as played";
 }
 
 INSTANTIATE_TEST_SUITE_P(Assets, DamagedStory, testing::ValuesIn(Damages),
