@@ -173,7 +173,18 @@ Task<> SceneLoader::PushScene(SceneReference newScene, std::int64_t minimumWaitT
     co_await LoadUIIfNeeded();
     const SceneReference beneath = TopScene();
     const std::vector<Handle<Node>> overlaidBefore = OverlaidNodes();
-    const Handle<Scene> loaded = co_await LoadLast(newScene);
+    std::exception_ptr loadFailure;
+    Handle<Scene> loaded;
+    try {
+        loaded = co_await LoadLast(newScene);
+    } catch (const std::exception&) {
+        loadFailure = std::current_exception();
+    }
+    if (loadFailure) {
+        // The scene beneath stays current and active.
+        --_operationsUnderWay;
+        std::rethrow_exception(loadFailure);
+    }
     // On top before it is set up, since a battle can end at once.
     _transientScene.push_back(newScene);
     const std::exception_ptr failure = co_await SetUpOffStage(loaded, overlaidBefore, setUp);

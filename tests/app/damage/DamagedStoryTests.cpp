@@ -74,6 +74,16 @@ const Damage Damages[] = {
         wait BoroughAreaView
         tap GoToMission
         wait PlayAction)"},
+    {"Scenes/Battle.xml", Emptied, "scene", "MothHunt",
+     R"(until ChooseTeam
+        tap ChooseTeam
+        tap ConfirmTeam
+        tap Fight
+        wait The story broke off
+        tap OK
+        wait BoroughAreaView
+        tap GoToMission
+        wait PlayAction)"},
     {"UI/Views/WardrobeView.xml", RandomBytes, "screen", "",
      R"(tap Wardrobe
         wait This could not open
