@@ -15,6 +15,8 @@
 #include "story/telling/dialogs/MenuDialog.h"
 #include "story/telling/shop/ActionShopPopupViewModel.h"
 #include "ui/loading/INarrativeMissionLoader.h"
+#include "ui/messages/GivingUp.h"
+#include "ui/messages/IGenericMessagePopupQueue.h"
 #include "ui/navigation/IScreensNavigationService.h"
 #include "world/actions/SimActionData.h"
 
@@ -25,7 +27,8 @@ void NarrativeBinder::Describe(TypeBuilder<NarrativeBinder>& type) {
     type.Base<Component>();
     type.Fields<&Self::_path>();
     type.Properties<&Self::SetNarrativeStoryInfo, &Self::SetStartFlowChart, &Self::SetSkillsInfo>();
-    type.Inject<&Self::_missionLoader, &Self::_instantiator, &Self::_navigationService, &Self::_assets>();
+    type.Inject<&Self::_missionLoader, &Self::_instantiator, &Self::_navigationService, &Self::_assets,
+                &Self::_messages>();
 }
 
 void NarrativeBinder::Initialize() {
@@ -64,14 +67,28 @@ int NarrativeBinder::EnergyCost() const {
 void NarrativeBinder::SetNarrativeStoryInfo(std::shared_ptr<NarrativeStoryInfo> info) {
     _narrativeStoryInfo = std::move(info);
     UnloadNarrative();
-    if (_narrativeStoryInfo) {
+    if (!_narrativeStoryInfo) {
+        return;
+    }
+    // A binding's setter cannot throw to whoever set the story, so the failure waits for them to ask.
+    try {
         LoadNarrative();
+    } catch (const std::exception&) {
+        UnloadNarrative();
+        _loadFailure = std::current_exception();
+    }
+}
+
+void NarrativeBinder::RethrowLoadFailure() const {
+    if (_loadFailure) {
+        std::rethrow_exception(_loadFailure);
     }
 }
 
 void NarrativeBinder::LoadNarrative() {
     _script = &LoadScript();
     _flowchart = &RequireComponent<Flowchart>(*_script);
+    _flowchart->OnCommandFailed([self = Handle(this)] { self->GiveUpStory(); });
     LoadStage();
     CreateVariable<TaleflowStoryTellerViewModelVariable>(ViewModelVariableName, &ViewModel());
     CreateVariable<BattleIdVariable>(BattleIdVariableName, BattleId());
@@ -84,6 +101,8 @@ void NarrativeBinder::LoadNarrative() {
 }
 
 void NarrativeBinder::UnloadNarrative() {
+    _loadFailure = nullptr;
+    _givingUp = false;
     CloseShopPopup();
     _prerequisitesToExecute.clear();
     _flowchart = nullptr;
@@ -172,6 +191,19 @@ Handle<MenuDialog> NarrativeBinder::ScriptMenu() const {
 
 void NarrativeBinder::PlayBlock(std::string_view blockName) {
     _flowchart->ExecuteBlock(blockName);
+}
+
+void NarrativeBinder::GiveUpStory() {
+    if (std::exchange(_givingUp, true)) {
+        return;
+    }
+    _flowchart->StopAllBlocks();
+    // The command's failure was logged where it happened.
+    GiveUp(*_messages, GivenUp::Story, nullptr, [self = Handle(this)] {
+        if (self && self->_flowchart) {
+            self->CloseNarrative(/*aborted=*/true);
+        }
+    });
 }
 
 void NarrativeBinder::CloseNarrative(bool aborted) {

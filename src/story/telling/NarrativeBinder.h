@@ -16,6 +16,7 @@ class Instantiator;
 
 namespace Duskmere {
 
+class IGenericMessagePopupQueue;
 class INarrativeMissionLoader;
 class INarrativePrerequisite;
 class IScreensNavigationService;
@@ -35,6 +36,9 @@ public:
     static void Describe(TypeBuilder<NarrativeBinder>& type);
 
     void Initialize();
+    /// Throws what kept the story that was last set from loading: its script, a character it names, its stage or its
+    /// canvas. Then there is no story, and nothing of it shows.
+    void RethrowLoadFailure() const;
     void PlayBlock(std::string_view blockName);
     /// Stops the script and tells whoever asked for the story. The stage stays until its scene goes.
     void CloseNarrative(bool aborted);
@@ -75,6 +79,8 @@ private:
     Node& LoadScript();
     void LoadStage();
     void CloseShopPopup();
+    /// For a command that fails as it starts: the player is told, and the story ends as if they had left it.
+    void GiveUpStory();
     void ExecutePrerequisites();
     /// The menu that the script's first option names; empty when it names none.
     Handle<MenuDialog> ScriptMenu() const;
@@ -84,6 +90,7 @@ private:
     Injected<Instantiator> _instantiator;
     Injected<IScreensNavigationService> _navigationService;
     Injected<AssetLibrary> _assets;
+    Injected<IGenericMessagePopupQueue> _messages;
 
     BindingList _bindings;
     Handle<IDataContext> _dataContext;
@@ -93,6 +100,8 @@ private:
     Handle<Node> _script;
     Handle<Flowchart> _flowchart;
     bool _hasShopPopup = false;
+    std::exception_ptr _loadFailure;
+    bool _givingUp = false;
 };
 
 } // namespace Duskmere

@@ -44,6 +44,7 @@ void TaleflowStoryTellerViewModel::SetupAction(std::shared_ptr<const MissionData
                                       simActionData->Origin == SimActionData::SimActionOrigin::GrindingAction};
     info->OnPlayEnd = std::move(onPlayEnd);
     NarrativeInfo = info;
+    _narrativeBinder->RethrowLoadFailure();
     RunUntilDestroyed(StartAfterThisFrame(std::move(simActionData), autoStart));
 }
 
@@ -60,6 +61,7 @@ void TaleflowStoryTellerViewModel::SetupAction(std::string storyAsset, std::func
     info->StoryAsset = std::move(storyAsset);
     info->OnPlayEnd = std::move(onPlayEnd);
     NarrativeInfo = info;
+    _narrativeBinder->RethrowLoadFailure();
     StartFlowchart = autoStart;
 }
 

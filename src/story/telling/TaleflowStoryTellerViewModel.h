@@ -38,10 +38,11 @@ public:
 
     static void Describe(TypeBuilder<TaleflowStoryTellerViewModel>& type);
 
-    /// Loads the activity's story now, and announces and starts it when the frame has ended.
+    /// Loads the activity's story now, and announces and starts it when the frame has ended. Throws when it cannot
+    /// load, and then neither.
     void SetupAction(std::shared_ptr<const MissionData> missionData, std::shared_ptr<const SimActionData> simActionData,
                      std::function<void(bool)> onPlayEnd, bool autoStart) override;
-    /// Loads the script at that path, and starts it at once.
+    /// Loads the script at that path, and starts it at once; throws when it cannot load.
     void SetupAction(std::string storyAsset, std::function<void(bool)> onPlayEnd, bool autoStart);
     void SetupAvailableSkills(const std::vector<MenuSkillInfo>& skills);
 

@@ -5,6 +5,8 @@
 
 namespace Duskmere {
 
+class IGenericMessagePopupQueue;
+
 /// The base of components that open or close a screen when the button on their node is pressed.
 class NavigationButton : public Component {
 public:
@@ -15,6 +17,11 @@ protected:
     virtual void OnButtonPressed() = 0;
 
     Injected<IScreensNavigationService> _screensNavigationService;
+
+private:
+    void Press();
+
+    Injected<IGenericMessagePopupQueue> _messages;
 };
 
 } // namespace Duskmere

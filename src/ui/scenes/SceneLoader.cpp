@@ -121,21 +121,26 @@ Task<> SceneLoader::OpenSplash() {
 
 Task<> SceneLoader::ChangeScene(SceneReference newScene, std::int64_t minimumWaitTimeInMilis,
                                 std::function<void(Scene&)> setUp) {
+    const SceneReference oldScene = TakeTopScene();
     ++_operationsUnderWay;
     const Stopwatch stopwatch(_clock);
-    const SceneReference oldScene = TakeTopScene();
-    co_await LoadStaticIfNeeded();
-    TryPopViews();
-    if (!_uiSceneLoaded) {
-        co_await LoadUIIfNeeded();
-        co_await PushInitialLoadingEvent();
+    std::exception_ptr loadFailure;
+    Handle<Scene> loaded;
+    std::vector<Handle<Node>> overlaidBefore;
+    try {
+        co_await PrepareFor(newScene);
+        overlaidBefore = OverlaidNodes();
+        StopLendingTheOldScenesInstantiator();
+        loaded = co_await LoadLast(newScene);
+    } catch (const std::exception&) {
+        loadFailure = std::current_exception();
     }
-    if (newScene.SceneName == _gameScene.SceneName) {
-        co_await MakeAhead(TemplatesTheHubOpens());
+    if (loadFailure) {
+        // The scene before was never unloaded: it stays current, and whoever asked for the change leads on from it.
+        _transientScene.push_back(oldScene);
+        --_operationsUnderWay;
+        std::rethrow_exception(loadFailure);
     }
-    const std::vector<Handle<Node>> overlaidBefore = OverlaidNodes();
-    StopLendingTheOldScenesInstantiator();
-    const Handle<Scene> loaded = co_await LoadLast(newScene);
     _transientScene.push_back(newScene);
     const std::exception_ptr failure = co_await SetUpOffStage(loaded, overlaidBefore, setUp);
     co_await WaitOutMinimum(stopwatch, minimumWaitTimeInMilis);
@@ -144,6 +149,18 @@ Task<> SceneLoader::ChangeScene(SceneReference newScene, std::int64_t minimumWai
     --_operationsUnderWay;
     if (failure) {
         std::rethrow_exception(failure);
+    }
+}
+
+Task<> SceneLoader::PrepareFor(SceneReference newScene) {
+    co_await LoadStaticIfNeeded();
+    TryPopViews();
+    if (!_uiSceneLoaded) {
+        co_await LoadUIIfNeeded();
+        co_await PushInitialLoadingEvent();
+    }
+    if (newScene.SceneName == _gameScene.SceneName) {
+        co_await MakeAhead(TemplatesTheHubOpens());
     }
 }
 
@@ -156,7 +173,18 @@ Task<> SceneLoader::PushScene(SceneReference newScene, std::int64_t minimumWaitT
     co_await LoadUIIfNeeded();
     const SceneReference beneath = TopScene();
     const std::vector<Handle<Node>> overlaidBefore = OverlaidNodes();
-    const Handle<Scene> loaded = co_await LoadLast(newScene);
+    std::exception_ptr loadFailure;
+    Handle<Scene> loaded;
+    try {
+        loaded = co_await LoadLast(newScene);
+    } catch (const std::exception&) {
+        loadFailure = std::current_exception();
+    }
+    if (loadFailure) {
+        // The scene beneath stays current and active.
+        --_operationsUnderWay;
+        std::rethrow_exception(loadFailure);
+    }
     // On top before it is set up, since a battle can end at once.
     _transientScene.push_back(newScene);
     const std::exception_ptr failure = co_await SetUpOffStage(loaded, overlaidBefore, setUp);

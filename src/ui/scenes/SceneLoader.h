@@ -46,6 +46,8 @@ private:
     /// shows: that scene may be another story teller.
     Task<> ChangeScene(SceneReference newScene, std::int64_t minimumWaitTimeInMilis,
                        std::function<void(Scene&)> setUp = {});
+    /// Closes the views and loads what every scene stands on, before the new scene loads.
+    Task<> PrepareFor(SceneReference newScene);
     Task<> PushScene(SceneReference newScene, std::int64_t minimumWaitTimeInMilis,
                      std::function<void(Scene&)> setUp = {});
     /// Keeps what a scene that has just loaded shows off the screen until its pictures and glyphs are made, while the

@@ -14,7 +14,8 @@ namespace Duskmere {
 
 bool SimActionScenes::CanLoadScript(const std::string& path) {
     std::shared_ptr<Asset> script;
-    LogFailures([&] { script = _assets->TryLoad<Asset>(path); });
+    // A missing script is logged as a damaged one is, with its path.
+    LogFailures([&] { script = _assets->Load<Asset>(path); });
     return script != nullptr;
 }
 

@@ -13,14 +13,16 @@ SimActionService::SimActionService(Handle<IRestrictionFactory> restrictionFactor
                                    Handle<ICampaignService> campaignService,
                                    Handle<ISimActionQueuerService> queuerService,
                                    Handle<IMissionsDataService> missionsDataService,
-                                   Handle<MainHubInitialViewSetter> initialViewSetter)
+                                   Handle<MainHubInitialViewSetter> initialViewSetter,
+                                   Handle<IGenericMessagePopupQueue> messages)
     : _restrictionFactory(std::move(restrictionFactory)),
       _rewardsDisplayStrategyFactory(std::move(rewardsDisplayStrategyFactory)),
       _specialTooltipFactory(std::move(specialTooltipFactory)), _mapService(std::move(mapService)),
       _login(eventBus->Subscribe<LoginDataEvent>(this)), _triggers(eventBus->Subscribe<TriggerSimActionEvent>(this)),
       _initialTrigger(eventBus->Subscribe<TryTriggerInitialSimActionEvent>(this)),
       _logic(std::make_shared<SimActionsServiceLogic>(eventBus, rewardService, energyService, scenes, campaignService,
-                                                      queuerService, missionsDataService, initialViewSetter)) {}
+                                                      queuerService, missionsDataService, initialViewSetter,
+                                                      std::move(messages))) {}
 
 void SimActionService::AddSimAction(std::shared_ptr<const SimActionData> simActionData) {
     _data.AddSimAction(std::move(simActionData));

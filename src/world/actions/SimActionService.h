@@ -8,6 +8,7 @@
 
 namespace Duskmere {
 
+class IGenericMessagePopupQueue;
 class IMapService;
 class IRestrictionFactory;
 class IRewardsDisplayStrategyFactory;
@@ -31,7 +32,7 @@ public:
                      Handle<IEnergyService> energyService, Handle<ISimActionScenes> scenes,
                      Handle<ICampaignService> campaignService, Handle<ISimActionQueuerService> queuerService,
                      Handle<IMissionsDataService> missionsDataService,
-                     Handle<MainHubInitialViewSetter> initialViewSetter);
+                     Handle<MainHubInitialViewSetter> initialViewSetter, Handle<IGenericMessagePopupQueue> messages);
 
     void AddSimAction(std::shared_ptr<const SimActionData> simActionData) override;
     Handle<const SimActionData> GetActionData(const SimActionId& actionId) const override;

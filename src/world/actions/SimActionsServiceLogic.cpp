@@ -6,6 +6,8 @@
 #include "story/missions/ICampaignService.h"
 #include "story/missions/catalogue/IMissionsDataService.h"
 #include "ui/hubqueue/MainHubInitialSetters.h"
+#include "ui/messages/GivingUp.h"
+#include "ui/messages/IGenericMessagePopupQueue.h"
 #include "world/actions/ISimActionQueuerService.h"
 #include "world/actions/ISimActionScenes.h"
 #include "world/actions/StoryScripts.h"
@@ -19,24 +21,43 @@ SimActionsServiceLogic::SimActionsServiceLogic(Handle<IEventBus> eventBus, Handl
                                                Handle<ICampaignService> campaignService,
                                                Handle<ISimActionQueuerService> queuerService,
                                                Handle<IMissionsDataService> missionsDataService,
-                                               Handle<MainHubInitialViewSetter> initialViewSetter)
+                                               Handle<MainHubInitialViewSetter> initialViewSetter,
+                                               Handle<IGenericMessagePopupQueue> messages)
     : _eventBus(std::move(eventBus)), _rewardService(std::move(rewardService)),
       _energyService(std::move(energyService)), _scenes(std::move(scenes)),
       _campaignService(std::move(campaignService)), _queuerService(std::move(queuerService)),
       _missionsDataService(std::move(missionsDataService)), _initialViewSetter(std::move(initialViewSetter)),
-      _listening(_eventBus->Subscribe<SimActionDoneEvent>(this)) {}
+      _messages(std::move(messages)), _listening(_eventBus->Subscribe<SimActionDoneEvent>(this)) {}
 
 Task<> SimActionsServiceLogic::PlaySimAction(Handle<const SimActionData> action, int energyCost,
                                              std::function<void()> storyCompletedAction) {
     const auto mission = OwningMission(*action);
     if (!_scenes->CanLoadScript(StoryScriptPath(*action, mission))) {
-        throw NullReferenceError("Could not find the Flowchart!");
+        // Why was logged as the script was read. Nothing has changed yet, so the player stays where they are.
+        GiveUp(*_messages, GivenUp::Story, nullptr);
+        co_return;
     }
     const int cost = energyCost < 0 ? action->EnergyCost : energyCost;
-    co_await _scenes->LoadStoryScene(
-        mission, action, [self = Handle(this), cost, storyCompletedAction, action](bool aborted) {
-            self->OnSimActionCompleted(aborted, cost, storyCompletedAction, action).Forget();
-        });
+    std::exception_ptr failure;
+    try {
+        co_await _scenes->LoadStoryScene(
+            mission, action, [self = Handle(this), cost, storyCompletedAction, action](bool aborted) {
+                self->OnSimActionCompleted(aborted, cost, storyCompletedAction, action).Forget();
+            });
+    } catch (const std::exception&) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        GiveUpStory(failure);
+    }
+}
+
+void SimActionsServiceLogic::GiveUpStory(const std::exception_ptr& failure) {
+    // The story never began, so nothing was spent or saved; the hub's views were closed as the change began.
+    GiveUp(*_messages, GivenUp::Story, failure, [self = Handle(this)] {
+        self->ChooseViewToReturnTo();
+        self->_scenes->LoadGameScene().Forget();
+    });
 }
 
 void SimActionsServiceLogic::PrefetchOpening(const Handle<const SimActionData>& action) {

@@ -6,6 +6,7 @@
 namespace Duskmere {
 
 class ICampaignService;
+class IGenericMessagePopupQueue;
 class IEnergyService;
 class IMissionsDataService;
 class IRewardService;
@@ -15,7 +16,7 @@ class MainHubInitialViewSetter;
 class MissionData;
 
 /// Plays an action's story, and settles up when it ends. An aborted story costs nothing, gives nothing and takes no
-/// time.
+/// time, and so does one that cannot open: the player is told so, and comes back to the city.
 class SimActionsServiceLogic final : public Object, IEventListener<SimActionDoneEvent> {
 public:
     static constexpr char RewardSource[] = "SimActionCompleted";
@@ -24,7 +25,8 @@ public:
                            Handle<IEnergyService> energyService, Handle<ISimActionScenes> scenes,
                            Handle<ICampaignService> campaignService, Handle<ISimActionQueuerService> queuerService,
                            Handle<IMissionsDataService> missionsDataService,
-                           Handle<MainHubInitialViewSetter> initialViewSetter);
+                           Handle<MainHubInitialViewSetter> initialViewSetter,
+                           Handle<IGenericMessagePopupQueue> messages);
 
     Task<> PlaySimAction(Handle<const SimActionData> action, int energyCost,
                          std::function<void()> storyCompletedAction);
@@ -37,6 +39,7 @@ private:
     Handle<const MissionData> OwningMission(const SimActionData& action) const;
     Task<> OnSimActionCompleted(bool aborted, int energyCost, std::function<void()> storyCompletedAction,
                                 Handle<const SimActionData> action);
+    void GiveUpStory(const std::exception_ptr& failure);
     void ChooseViewToReturnTo();
     void Complete(const Handle<const SimActionData>& action, int energyCost,
                   const std::function<void()>& storyCompletedAction);
@@ -50,6 +53,7 @@ private:
     Handle<ISimActionQueuerService> _queuerService;
     Handle<IMissionsDataService> _missionsDataService;
     Handle<MainHubInitialViewSetter> _initialViewSetter;
+    Handle<IGenericMessagePopupQueue> _messages;
     Subscription _listening;
 };
 

@@ -77,5 +77,13 @@ TEST_F(MainHub, TheNextViewAndPopupOpenOnceWhenTheGameSceneStarts) {
     EXPECT_FALSE(Get<MainHubInitialViewSetter>().HasNextView());
 }
 
+TEST_F(MainHub, AViewLeftForItThatCannotOpenCostsOnlyItself) {
+    Get<MainHubInitialViewSetter>().SetNextView("NoSuchView");
+    Get<MainHubInitialPopupSetter>().SetNextPopup("LoadingPopup");
+    ReloadGameScene();
+    Play("allow-error NoSuchView\nwait This could not open\ntap OK");
+    EXPECT_EQ(Open("views") + Open("popups"), R"(["MainHubView"]["LoadingPopup"])");
+}
+
 } // namespace
 } // namespace Duskmere::Testing

@@ -37,12 +37,16 @@ TEST_F(Actions, ATriggeredActionCostsWhatWasAskedAndKeepsAViewThatIsAlreadyChose
     EXPECT_EQ(Get<MainHubInitialViewSetter>().NextView().Id, "ContactListView");
 }
 
-TEST_F(Actions, OneWithoutAScriptIsRefusedBeforeTheHubIsLeft) {
+TEST_F(Actions, OneWithoutAScriptIsRefusedWithAMessageBeforeTheHubIsLeft) {
     StartSession();
     Stories->HasScripts = false;
+    const int energy = Held("Energy");
 
-    EXPECT_THAT([&] { Begin("TheWatch"); }, ThrowsMessage<Error>("Could not find the Flowchart!"));
+    Begin("TheWatch");
     EXPECT_FALSE(Stories->End);
+    EXPECT_EQ(Stories->ReturnsToTheHub, 0);
+    EXPECT_THAT(Messages->Titles, ElementsAre("The story broke off"));
+    EXPECT_EQ(Held("Energy"), energy);
 }
 
 TEST_F(Actions, ARestrictionHoldsFromItsThresholdOnAndAnUnknownOneAlways) {

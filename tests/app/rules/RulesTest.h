@@ -7,6 +7,7 @@
 #include "support/foundation/EventRecorder.h"
 #include "support/foundation/FoundationTest.h"
 #include "ui/hubqueue/MainHubInitialSetters.h"
+#include "ui/messages/IGenericMessagePopupQueue.h"
 #include "world/actions/ISimActionScenes.h"
 #include "world/actions/ISimActionService.h"
 #include "world/actions/SimActionData.h"
@@ -40,6 +41,14 @@ public:
     bool HasScripts = true;
 };
 
+/// Stands in for the message popup: it notes each title, and closes nothing.
+class UnseenMessages final : public Object, public IGenericMessagePopupQueue {
+public:
+    void PushMessage(std::string title, std::string, std::function<void()>) override { Titles.push_back(title); }
+
+    std::vector<std::string> Titles;
+};
+
 /// The game's rules as the game wires them, on its own content, without screens.
 class RulesTest : public Testing::FoundationTest {
 protected:
@@ -55,6 +64,7 @@ protected:
         _session = std::make_shared<Container>(Share(&Services()));
         GameServiceInstaller().InstallBindings(*_session);
         _session->BindInstance(Stories).As<ISimActionScenes>();
+        _session->BindInstance(Messages).As<IGenericMessagePopupQueue>();
         _session->Build();
         LogIn();
     }
@@ -104,6 +114,7 @@ protected:
     }
 
     std::shared_ptr<UnseenStories> Stories = std::make_shared<UnseenStories>();
+    std::shared_ptr<UnseenMessages> Messages = std::make_shared<UnseenMessages>();
 
 private:
     std::shared_ptr<Container> _session;

@@ -9,6 +9,7 @@
 #include "ui/HelperTypes.h"
 #include "ui/ScreenTypes.h"
 #include "ui/hubqueue/MainHubPopupOpener.h"
+#include "ui/messages/GenericMessagePopupQueue.h"
 #include "ui/navigation/EngineScreensNavigationService.h"
 #include "ui/stacks/PopupsManager.h"
 #include "ui/stacks/ToastsManager.h"
@@ -25,6 +26,7 @@ public:
         container.Bind<EngineScreensNavigationService>().As<IScreensNavigationService>();
         container.Bind<AssetsLoaderService>().As<IUiLoaderService, AssetsLoaderService>();
         container.Bind<MainHubPopupOpener>();
+        BindMessagePopup(container);
     }
 };
 

@@ -66,13 +66,18 @@ TEST_F(Flowcharts, ALateContinueDoesNothingToAStoppedOrRestartedBlock) {
     EXPECT_EQ(N().Get(), 1);
 }
 
-TEST_F(Flowcharts, AFailingCommandHoldsItsBlockAndAMissingBlockIsLogged) {
+TEST_F(Flowcharts, AFailingCommandStopsItsBlockAndIsReportedAndAMissingBlockIsLogged) {
     Load(R"(<Block name="Start"><SetVariable key="Lost" value="1"/><SetVariable key="N" value="1"/></Block>)");
-    Story->ExecuteBlock("Start");
+    int failures = 0;
+    Story->OnCommandFailed([&] { ++failures; });
+    bool isComplete = false;
+    Story->ExecuteBlock("Start", 0, [&] { isComplete = true; });
     Story->ExecuteBlock("Nowhere");
     RunFrames(3);
     EXPECT_EQ(N().Get(), 0);
-    EXPECT_TRUE(Story->HasExecutingBlocks());
+    EXPECT_FALSE(Story->HasExecutingBlocks());
+    EXPECT_FALSE(isComplete);
+    EXPECT_EQ(failures, 1);
     EXPECT_THAT(Logs.TakeErrors(), ElementsAre(HasSubstr("'Lost'"), HasSubstr("'Nowhere'")));
 }
 

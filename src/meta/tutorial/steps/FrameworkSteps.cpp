@@ -29,6 +29,17 @@ void WaitForButtonTapTutorialStepConfig::Describe(TypeBuilder<WaitForButtonTapTu
     type.Fields<&WaitForButtonTapTutorialStepConfig::ButtonId>();
 }
 
+Task<> WaitForButtonTapTutorialStep::DoRun() {
+    constexpr int FramesToShow = 60;
+    int frames = 0;
+    const std::string& button = Config().ButtonId;
+    co_await WaitUntil([&] { return UIElementsRegistry->ContainsElement(button) || ++frames > FramesToShow; });
+    if (!UIElementsRegistry->ContainsElement(button)) {
+        throw InvalidOperationError(Format("The tutorial waits for a tap on {0}, which is not on screen", button));
+    }
+    co_await AwaitingTutorialStep::DoRun();
+}
+
 void Describe(TypeBuilder<DialogDismissOption>& type) {
     type.Values<DialogDismissOption::WithContinueButton, DialogDismissOption::AfterNextStep>();
 }

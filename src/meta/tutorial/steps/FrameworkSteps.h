@@ -51,6 +51,10 @@ public:
     static void Describe(TypeBuilder<WaitForButtonTapTutorialStep>& type) { DescribeStep(type); }
 
 private:
+    /// A button that is still not on screen a second after the step began is missing, as when its screen could not
+    /// open: then the tutorial ends without counting as done, rather than cover every way on, and runs again when it
+    /// is next due.
+    Task<> DoRun() override;
     bool IsAwaited(const TutorialButtonClick& click) const override { return click.EventName == Config().ButtonId; }
 };
 

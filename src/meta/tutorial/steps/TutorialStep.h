@@ -96,14 +96,15 @@ public:
         TutorialStep::Dispose();
     }
 
-private:
-    virtual bool IsAwaited(const Event& event) const = 0;
-    virtual void OnArrived() {}
-
+protected:
     Task<> DoRun() override {
         _listening = this->EventBus->template Subscribe<Event>(this);
         return _completion.GetTask();
     }
+
+private:
+    virtual bool IsAwaited(const Event& event) const = 0;
+    virtual void OnArrived() {}
 
     // The following steps run inside the call that completes this one, so that comes last.
     Task<> OnEvent(Event event) override {

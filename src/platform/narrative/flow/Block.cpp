@@ -59,6 +59,9 @@ void Block::Enter(Command& command) {
         command.OnEnter();
     } catch (const std::exception& failure) {
         Log::Error(Format("{0} (at {1})", failure.what(), command.Origin()));
+        // A command that could not start would otherwise hold the block for ever.
+        Stop();
+        _flowchart->CommandFailed();
     }
 }
 

@@ -46,6 +46,14 @@ void Flowchart::StopAllBlocks() {
     }
 }
 
+void Flowchart::CommandFailed() {
+    if (_commandFailed) {
+        // Held, since giving the story up may destroy this flowchart.
+        const auto handler = _commandFailed;
+        handler();
+    }
+}
+
 bool Flowchart::HasExecutingBlocks() const {
     return std::ranges::any_of(_blocks, [](const auto& block) { return block->IsExecuting(); });
 }

@@ -22,6 +22,9 @@ public:
     void ExecuteBlock(std::string_view name, int commandIndex = 0, std::function<void()> onComplete = nullptr);
     void StopAllBlocks();
     bool HasExecutingBlocks() const;
+    /// Called when a command fails as it starts, after the failure is logged and its block has stopped: the story
+    /// cannot go on as written. Without one, the other blocks go on.
+    void OnCommandFailed(std::function<void()> handler) { _commandFailed = std::move(handler); }
 
     /// Those of a class or interface, in authored order.
     template <class T = Command>
@@ -54,6 +57,7 @@ public:
     void Check(AssetCheck& check) const override;
 
 private:
+    friend class Block;
     using Parts = std::vector<std::shared_ptr<FlowchartPart>>;
 
     void OnEnable() override;
@@ -62,6 +66,8 @@ private:
     void SetParts(Parts parts);
     void Adopt(Block& block);
     void InjectCommands();
+    /// For its blocks.
+    void CommandFailed();
     void CheckBlock(AssetCheck& check, const Block& block) const;
     void CheckCommand(AssetCheck& check, const Command& command) const;
     [[noreturn]] static void FailOnVariable(std::string_view key, const Type& type);
@@ -72,6 +78,7 @@ private:
 
     std::vector<Handle<Block>> _blocks;
     std::vector<Handle<Command>> _commands;
+    std::function<void()> _commandFailed;
 };
 
 } // namespace Platform

@@ -4,6 +4,8 @@
 #include "foundation/game/utils/GlobalStrings.h"
 #include "platform/tasks/Waits.h"
 #include "ui/hubqueue/MainHubInitialSetters.h"
+#include "ui/messages/GivingUp.h"
+#include "ui/messages/IGenericMessagePopupQueue.h"
 #include "ui/navigation/IScreensNavigationService.h"
 #include "ui/scenes/SceneLoader.h"
 
@@ -14,7 +16,8 @@ void StartCombatCommand::Describe(TypeBuilder<StartCombatCommand>& type) {
     type.Base<StoryCommand>();
     Present(type, "StartCombat", {"Combat", "Start Combat", "Starts a battle", Rgb(150, 40, 95)});
     type.Fields<&Self::_continuationBlock>();
-    type.Inject<&Self::_sceneLoader, &Self::_screensNavigationService, &Self::_mainHubInitialViewSetter>();
+    type.Inject<&Self::_sceneLoader, &Self::_screensNavigationService, &Self::_mainHubInitialViewSetter,
+                &Self::_messages>();
 }
 
 void StartCombatCommand::OnEnter() {
@@ -38,8 +41,20 @@ void StartCombatCommand::OnCharactersSelected(std::vector<BattleCharacterDefinit
 Task<> StartCombatCommand::SwitchToBattle(std::vector<BattleCharacterDefinition> team) {
     co_await SwitchToMainThread();
     const auto onFinished = [self = Handle(this)](const BattleResult& result) { self->OnBattleFinished(result); };
-    co_await _sceneLoader->PushBattleScene(_battleId, onFinished, std::move(team), ViewModel().SimActionId(),
-                                           /*minimumWaitTimeInMilis=*/0, /*enableUI=*/true);
+    std::exception_ptr failure;
+    try {
+        co_await _sceneLoader->PushBattleScene(_battleId, onFinished, std::move(team), ViewModel().SimActionId(),
+                                               /*minimumWaitTimeInMilis=*/0, /*enableUI=*/true);
+    } catch (const std::exception&) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        GiveUp(*_messages, GivenUp::Story, failure, [self = Handle(this)] {
+            if (self) {
+                self->ViewModel().FinishStoryTelling(/*aborted=*/true);
+            }
+        });
+    }
 }
 
 void StartCombatCommand::OnBattleFinished(const BattleResult& result) {

@@ -4,12 +4,13 @@
 
 namespace Duskmere {
 
+class IGenericMessagePopupQueue;
 class IScreensNavigationService;
 class MainHubInitialViewSetter;
 class SceneLoader;
 
 /// Has the player pick a team and fight the story's battle. A win runs both the rest of its block and the continuation;
-/// anything else ends the story as aborted.
+/// anything else ends the story as aborted, and so does an arena that cannot open.
 class StartCombatCommand final : public StoryCommand {
 public:
     static void Describe(TypeBuilder<StartCombatCommand>& type);
@@ -27,6 +28,7 @@ private:
     Injected<SceneLoader> _sceneLoader;
     Injected<IScreensNavigationService> _screensNavigationService;
     Injected<MainHubInitialViewSetter> _mainHubInitialViewSetter;
+    Injected<IGenericMessagePopupQueue> _messages;
 
     BattleId _battleId;
 };

@@ -1,0 +1,20 @@
+#include "ui/messages/GivingUp.h"
+
+#include "platform/core/Format.h"
+#include "platform/core/Log.h"
+#include "ui/messages/IGenericMessagePopupQueue.h"
+
+namespace Duskmere {
+
+void GiveUp(IGenericMessagePopupQueue& messages, const GivenUpUnit& unit, const std::exception_ptr& cause,
+            std::function<void()> backToWhereTheyWere) {
+    if (cause) {
+        Platform::Log::Exception(cause);
+    }
+    messages.PushMessage(
+        std::string(unit.Title),
+        Platform::Format("{0} That cost you no energy, and you can try again later.", unit.WhatWentWrong),
+        std::move(backToWhereTheyWere));
+}
+
+} // namespace Duskmere

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <string_view>
+
+namespace Duskmere {
+
+class IGenericMessagePopupQueue;
+
+/// What the player was opening, in the words that the message uses for it.
+struct GivenUpUnit {
+    std::string_view Title;
+    /// One sentence, which the message follows with what it cost.
+    std::string_view WhatWentWrong;
+};
+
+namespace GivenUp {
+inline constexpr GivenUpUnit Story{"The story broke off", "Something went wrong in this story."};
+inline constexpr GivenUpUnit Screen{"This could not open", "Something went wrong on the way there."};
+} // namespace GivenUp
+
+/// Gives up what the player was opening, when a file that it needs cannot be read: logs the cause (unless it was
+/// logged where it arose, and `cause` is null), then tells the player in the game's voice that it cost nothing.
+/// `backToWhereTheyWere` runs when they close the message.
+void GiveUp(IGenericMessagePopupQueue& messages, const GivenUpUnit& unit, const std::exception_ptr& cause,
+            std::function<void()> backToWhereTheyWere = nullptr);
+
+} // namespace Duskmere
