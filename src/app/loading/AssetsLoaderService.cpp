@@ -8,6 +8,7 @@
 #include "platform/render/sprites/Sprite.h"
 #include "platform/scene/Instantiator.h"
 #include "story/missions/catalogue/MissionData.h"
+#include "ui/loading/ScreenPaths.h"
 #include "world/actions/SimActionData.h"
 
 namespace Duskmere {
@@ -42,17 +43,22 @@ Node& AssetsLoaderService::GetClothesNode(const ClothesCategory& category, const
     return LoadObject(fmt::format("Clothes/{0}/{1}/Models/{1}", category, id), nullptr);
 }
 
+std::string AssetsLoaderService::BodyPartPath(const CharacterId& characterId, std::string_view bodyPart,
+                                              std::string_view variant) {
+    return fmt::format("Characters/{0}/Models/{1}/{1}_{2}", characterId, bodyPart, variant);
+}
+
 Node& AssetsLoaderService::GetBodyPartNode(const CharacterId& characterId, const std::string& bodyPart,
                                            const std::string& variant) {
-    return LoadObject(fmt::format("Characters/{0}/Models/{1}/{1}_{2}", characterId, bodyPart, variant), nullptr);
+    return LoadObject(BodyPartPath(characterId, bodyPart, variant), nullptr);
 }
 
 std::string AssetsLoaderService::ViewPath(const std::string& id) const {
-    return "UI/Views/" + id;
+    return ViewTemplatePath(id);
 }
 
 std::string AssetsLoaderService::PopupPath(const std::string& id) const {
-    return "UI/Popups/" + id;
+    return PopupTemplatePath(id);
 }
 
 Node& AssetsLoaderService::GetViewObject(const std::string& id, Node* parent) {
@@ -64,7 +70,7 @@ Node& AssetsLoaderService::GetPopupObject(const std::string& id, Node* parent) {
 }
 
 Node& AssetsLoaderService::GetToastObject(const std::string& id, Node* parent) {
-    return LoadObject("UI/Toasts/" + id, parent);
+    return LoadObject(ToastTemplatePath(id), parent);
 }
 
 DataContext& AssetsLoaderService::GetBondXpIconObject(Node* parent) {

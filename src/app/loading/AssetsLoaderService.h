@@ -21,6 +21,10 @@ public:
     AssetsLoaderService(Handle<Instantiator> instantiator, Handle<AssetLibrary> assets)
         : _defaultInstantiator(std::move(instantiator)), _assets(std::move(assets)) {}
 
+    /// Where a character's body part lies, in one of its variants.
+    static std::string BodyPartPath(const CharacterId& characterId, std::string_view bodyPart,
+                                    std::string_view variant);
+
     void SetupInstantiator(Handle<Instantiator> instantiator) override;
     Node& Get3DEnvironmentObject(const std::string& envId, Node* parent) override;
     Node& GetCharacterObject(const CharacterId& characterId, Node* parent) override;
