@@ -22,6 +22,7 @@ TEST_F(AssetCheckTest, ListsEveryFaultOfSeveralDamagedFilesOnceWithItsFileAndLin
     DamageAsset("UI/Views/GDPRView.xml", AssetDamage::Deleted);
     DamageAsset("UI/Views/StoryTabsView.xml", AssetDamage::Deleted);
     DamageAsset("UI/Popups/ActionShopPopup.xml", AssetDamage::FolderInItsPlace);
+    DamageAsset("UI/Views/BattleMenuView.xml", AssetDamage::Deleted);
     DamageAsset("Characters/MainHeroine/Models/Hair/Hair_A.xml", AssetDamage::Deleted);
 
     std::ostringstream out;
@@ -38,6 +39,7 @@ TEST_F(AssetCheckTest, ListsEveryFaultOfSeveralDamagedFilesOnceWithItsFileAndLin
             HasSubstr("which the game opens as the view 'StoryTabsView'"),
             "UI/Views/MainHubView.xml:36: There is no Template 'UI/Views/StoryTabsView'",
             "UI/Bars/NavigationWidget.xml:10: There is no Template 'UI/Views/StoryTabsView'",
+            "Scenes/Battle.xml:7: There is no Template 'UI/Views/BattleMenuView'",
             EndsWith("config/Characters.json:2: There is no Template 'Characters/MainHeroine/Models/Hair/Hair_A', "
                      "which the model of 'MainHeroine' wears")));
 }
