@@ -23,6 +23,7 @@ TEST_F(AssetCheckTest, ListsEveryFaultOfSeveralDamagedFilesOnceWithItsFileAndLin
     DamageAsset("UI/Views/StoryTabsView.xml", AssetDamage::Deleted);
     DamageAsset("UI/Popups/ActionShopPopup.xml", AssetDamage::FolderInItsPlace);
     DamageAsset("UI/Views/BattleMenuView.xml", AssetDamage::Deleted);
+    DamageAsset("UI/Components/Stat Icon.xml", AssetDamage::Deleted);
     DamageAsset("Characters/MainHeroine/Models/Hair/Hair_A.xml", AssetDamage::Deleted);
 
     std::ostringstream out;
@@ -40,6 +41,8 @@ TEST_F(AssetCheckTest, ListsEveryFaultOfSeveralDamagedFilesOnceWithItsFileAndLin
             "UI/Views/MainHubView.xml:36: There is no Template 'UI/Views/StoryTabsView'",
             "UI/Bars/NavigationWidget.xml:10: There is no Template 'UI/Views/StoryTabsView'",
             "Scenes/Battle.xml:7: There is no Template 'UI/Views/BattleMenuView'",
+            "UI/Components/Stat Icon.xml:1: There is no Template 'UI/Components/Stat Icon', which the game makes by "
+            "that path",
             EndsWith("config/Characters.json:2: There is no Template 'Characters/MainHeroine/Models/Hair/Hair_A', "
                      "which the model of 'MainHeroine' wears")));
 }

@@ -2,8 +2,8 @@
 
 #include "app/checks/BattleChecks.h"
 #include "app/checks/CharacterChecks.h"
+#include "app/checks/CodeChecks.h"
 #include "app/checks/ContentCheck.h"
-#include "app/checks/ScreenChecks.h"
 #include "app/checks/StoryChecks.h"
 #include "app/host/Game.h"
 
@@ -24,6 +24,7 @@ std::vector<std::string> FindAssetFaults(Game& game, const HostOptions& options)
     AssetCheck assets(game.GetEngine().Assets(), game.GetEngine().Types());
     assets.CheckAllAssets();
     CheckScreensOpenedByName(assets);
+    CheckTemplatesMadeByPath(assets);
 
     const ContentCheck content(assets, options.Content);
     const SourceLocation contentFolder{std::make_shared<std::string>(options.Content.string()), 0};
