@@ -304,6 +304,66 @@ TEST_F(BattleFlowTest, AViewThatFailsAfterThePlayerHasLeftIsLoggedAndTheRetreatS
     EXPECT_NE(errors.front().find("There is no effect 'Nowhere'"), std::string::npos) << errors.front();
 }
 
+/// Fails in the view of the hit that fells its target, or at the stage that ends the battle.
+struct BrokenEnd final : Object, IEventListener<BattleActionAppliedEvent>, IEventListener<BattleStageEvent> {
+    BrokenEnd(IEventBus& bus, bool failsAtTheFall)
+        : FailsAtTheFall(failsAtTheFall), Listening(bus.Subscribe<BattleActionAppliedEvent, BattleStageEvent>(this)) {}
+
+    Task<> OnEvent(BattleActionAppliedEvent event) override {
+        if (FailsAtTheFall && !event.Target->IsAlive()) {
+            throw KeyNotFoundError("There is no clip 'Fall'");
+        }
+        return {};
+    }
+    Task<> OnEvent(BattleStageEvent event) override {
+        if (!FailsAtTheFall && event.Stage == BattleStage::BattleEnded) {
+            throw KeyNotFoundError("There is no clip 'Bow'");
+        }
+        return {};
+    }
+
+    bool FailsAtTheFall;
+    Subscription Listening;
+};
+
+TEST_F(BattleFlowTest, AFailureOnceTheOutcomeIsDecidedKeepsItAndLeadsOnWithoutTheMessage) {
+    struct Case {
+        const char* Name;
+        int MaxTurns;
+        bool FailsAtTheFall;
+    };
+    // The heroine fells both moths with her first cast; at a limit of one turn both sides still stand at the end.
+    for (const auto& [name, maxTurns, failsAtTheFall] :
+         {Case{"the last fall", 20, true}, Case{"the end", 20, false}, Case{"the turn limit", 1, false}}) {
+        const BrokenEnd brokenEnd(*Bus, failsAtTheFall);
+        BattleSetup setup = SetupOf("Battle_Moths", {Fighter("MainHeroine", 30)});
+        setup.Config.ForcedSkills = {SkillId(maxTurns == 1 ? "HardCrust" : "Chime")};
+        setup.MaxTurns = maxTurns;
+        const auto battle = Begin(setup);
+
+        EXPECT_EQ(Finish(*battle).Outcome, Outcome::Win) << name;
+        EXPECT_EQ(battle->FailureMessages, 0) << name;
+        const Lines errors = Logs.TakeErrors();
+        ASSERT_EQ(errors.size(), 1) << name;
+        EXPECT_NE(errors.front().find("The battle could not go on: There is no clip"), std::string::npos)
+            << errors.front();
+    }
+}
+
+TEST_F(BattleFlowTest, AFailedBattleLastsUntilItFailsNotUntilTheMessageIsClosed) {
+    const BrokenView view(*Bus);
+    const auto battle = Begin(Sparring({Heroine}));
+    battle->ClosesMessage = false;
+    PlayUntil([&] { return battle->FailureMessages == 1; });
+    RunSeconds(30);
+    battle->MessageClosed();
+
+    const BattleResult result = Finish(*battle);
+    EXPECT_EQ(result.Outcome, Outcome::Cancelled);
+    EXPECT_LE(result.Duration, 1);
+    Logs.TakeErrors();
+}
+
 TEST_F(BattleFlowTest, LeavingOnceTheLastEnemyHasFallenKeepsTheWin) {
     BattleSetup setup = SetupOf("Battle_Moths", {Fighter("MainHeroine", 30)});
     setup.Config.ForcedSkills = {SkillId("Chime")};

@@ -43,7 +43,10 @@ void HeadlessBattle::ShowBattleFinishedPopup(const BattleResult&, std::function<
 
 void HeadlessBattle::ShowBattleFailedMessage(std::function<void()> messageClosed) {
     ++FailureMessages;
-    messageClosed();
+    MessageClosed = std::move(messageClosed);
+    if (ClosesMessage) {
+        MessageClosed();
+    }
 }
 
 BattleTest::BattleTest() {

@@ -15,8 +15,8 @@ inline BattleCharacterDefinition Fighter(const char* id, int level = 1) {
     return {CharacterId(id), level};
 }
 
-/// A battle without views. Its player takes the first skill offered, and closes the popup at once, unless told
-/// otherwise. She closes the message of a failed battle at once.
+/// A battle without views. Its player takes the first skill offered, and closes the popup and the message of a failed
+/// battle at once, unless told otherwise.
 class HeadlessBattle final : public Object, public IBattleBindable {
 public:
     /// Gives the skill to pick; an empty handle leaves the menu open.
@@ -29,6 +29,8 @@ public:
     int MenusShown = 0;
     std::function<void()> PopupClosed;
     int FailureMessages = 0;
+    bool ClosesMessage = true;
+    std::function<void()> MessageClosed;
     std::optional<BattleResult> Result;
 
     HeadlessBattle(Node& stage, BattleSetup setup, Handle<IClock> clock);

@@ -1,10 +1,13 @@
 #include "driver/Reports.h"
 
+#include "app/checks/AssetFaults.h"
 #include "driver/Session.h"
 #include "platform/core/ObjectCount.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/widgets/ScreenReader.h"
+
+#include <ostream>
 
 namespace Duskmere::Driving {
 
@@ -120,6 +123,15 @@ Json ReportStats(Session& session) {
             {"incomplete_frames_shown", session.Get<Renderer>().IncompleteFramesShown()},
             {"nodes", session.GetGame().GetEngine().Scenes().NodeCount()},
             {"objects", LiveObjectCount()}};
+}
+
+bool PrintAssetFaults(const SessionOptions& options, std::ostream& out) {
+    Session session(options);
+    const std::vector<std::string> faults = FindAssetFaults(session.GetGame(), options.Host);
+    for (const std::string& fault : faults) {
+        out << fault << '\n';
+    }
+    return faults.empty();
 }
 
 } // namespace Duskmere::Driving

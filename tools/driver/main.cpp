@@ -1,7 +1,7 @@
-#include "app/checks/AssetFaults.h"
 #include "app/host/CommandLine.h"
 #include "driver/Driver.h"
 #include "driver/LoggedErrors.h"
+#include "driver/Reports.h"
 #include "platform/core/Random.h"
 
 #include <CLI/App.hpp>
@@ -66,15 +66,6 @@ Subscription UseFreshProfile(HostOptions& options) {
     });
 }
 
-bool CheckAssets(const SessionOptions& options) {
-    Session session(options);
-    const std::vector<std::string> faults = FindAssetFaults(session.GetGame(), options.Host);
-    for (const std::string& fault : faults) {
-        std::cout << fault << '\n';
-    }
-    return faults.empty();
-}
-
 std::string OneLine(const Json& json) {
     return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
@@ -108,7 +99,8 @@ int Run(Arguments& arguments) {
     const bool keepsNothing = arguments.HasFreshProfile || arguments.ChecksAssets;
     const Subscription profile = keepsNothing ? UseFreshProfile(arguments.Options.Host) : Subscription();
     LoggedErrors errors;
-    const bool hasPassed = arguments.ChecksAssets ? CheckAssets(arguments.Options) : Play(arguments, errors);
+    const bool hasPassed =
+        arguments.ChecksAssets ? PrintAssetFaults(arguments.Options, std::cout) : Play(arguments, errors);
     const std::vector<std::string> unexpected = errors.NotAllowed();
     if (!unexpected.empty()) {
         fmt::print(stderr, "Errors logged and not allowed: {}. The first: {}\n", unexpected.size(), unexpected.front());

@@ -2,6 +2,7 @@
 
 #include "app/checks/BattleChecks.h"
 #include "app/checks/CharacterChecks.h"
+#include "app/checks/CodeChecks.h"
 #include "app/checks/ContentCheck.h"
 #include "app/checks/StoryChecks.h"
 #include "app/host/Game.h"
@@ -10,15 +11,26 @@ namespace Duskmere {
 
 using namespace Platform;
 
+namespace {
+
+using ContentRule = void (*)(const ContentCheck&);
+
+/// What the content implies. Each rule reports its own faults; whatever one still throws costs only that rule.
+constexpr ContentRule ContentRules[] = {CheckCharacterAssets, CheckClothesAssets, CheckStoryScripts, CheckBattleAssets};
+
+} // namespace
+
 std::vector<std::string> FindAssetFaults(Game& game, const HostOptions& options) {
     AssetCheck assets(game.GetEngine().Assets(), game.GetEngine().Types());
     assets.CheckAllAssets();
+    CheckScreensOpenedByName(assets);
+    CheckTemplatesMadeByPath(assets);
 
     const ContentCheck content(assets, options.Content);
-    CheckCharacterAssets(content);
-    CheckClothesAssets(content);
-    CheckStoryScripts(content);
-    CheckBattleAssets(content);
+    const SourceLocation contentFolder{std::make_shared<std::string>(options.Content.string()), 0};
+    for (const ContentRule rule : ContentRules) {
+        assets.ReportFailures(contentFolder, [&] { rule(content); });
+    }
     return assets.Faults();
 }
 

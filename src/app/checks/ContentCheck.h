@@ -33,14 +33,20 @@ public:
     /// The rows of a section; none, and a fault, when its file cannot be read.
     std::vector<Row> Rows(std::string_view section) const;
 
-    /// Reports a missing asset, unless the mention is empty. In `pathPattern`, "{0}" is the mention's text.
+    /// Reports a missing asset, unless the mention is empty. In `pathPattern`, "{0}" is the mention's text. A file
+    /// there that cannot be read is reported as its own fault, once, and the check goes on.
     template <class Kind>
     void RequireAsset(const Mention& mention, std::string_view pathPattern) const {
-        const std::string path = Platform::Format(pathPattern, mention.Text);
-        if (!mention.Text.empty() && !_assetCheck.Assets().Exists<Kind>(path)) {
-            _assetCheck.Report(mention.Where,
-                               Platform::Format("There is no {0} '{1}'", Platform::TypeOf<Kind>(), path));
+        if (mention.Text.empty()) {
+            return;
         }
+        const std::string path = Platform::Format(pathPattern, mention.Text);
+        _assetCheck.ReportFailures(mention.Where, [&] {
+            if (!_assetCheck.Assets().Exists<Kind>(path)) {
+                _assetCheck.Report(mention.Where,
+                                   Platform::Format("There is no {0} '{1}'", Platform::TypeOf<Kind>(), path));
+            }
+        });
     }
 
 private:

@@ -8,9 +8,39 @@
 #include "platform/render/sprites/Sprite.h"
 #include "platform/scene/Instantiator.h"
 #include "story/missions/catalogue/MissionData.h"
+#include "ui/loading/ScreenPaths.h"
 #include "world/actions/SimActionData.h"
 
+#include <array>
+
 namespace Duskmere {
+
+namespace {
+
+constexpr char ComponentsFolder[] = "UI/Components/";
+constexpr char AttackResultParticle[] = "AttackResultParticle";
+constexpr char StatusBars[] = "BattleStatusBars";
+constexpr char BondXpIcon[] = "BondXp Icon";
+constexpr char StatIcon[] = "Stat Icon";
+constexpr char ShardsIcon[] = "Shard Icon";
+constexpr char LevelUpItemIcon[] = "LevelUp Item Icon";
+constexpr char ResourceIcon[] = "Resource Icon";
+constexpr char ClothesIcon[] = "Clothes Icon";
+constexpr std::array RewardIcons{BondXpIcon, StatIcon, ShardsIcon, LevelUpItemIcon, ResourceIcon, ClothesIcon};
+
+std::string ComponentPath(std::string_view name) {
+    return ComponentsFolder + std::string(name);
+}
+
+} // namespace
+
+std::vector<std::string> AssetsLoaderService::TemplatesMadeByPath() {
+    std::vector<std::string> paths{ComponentPath(AttackResultParticle), ComponentPath(StatusBars)};
+    for (const char* icon : RewardIcons) {
+        paths.push_back(ComponentPath(icon));
+    }
+    return paths;
+}
 
 void AssetsLoaderService::SetupInstantiator(Handle<Instantiator> instantiator) {
     _instantiator = std::move(instantiator);
@@ -42,17 +72,22 @@ Node& AssetsLoaderService::GetClothesNode(const ClothesCategory& category, const
     return LoadObject(fmt::format("Clothes/{0}/{1}/Models/{1}", category, id), nullptr);
 }
 
+std::string AssetsLoaderService::BodyPartPath(const CharacterId& characterId, std::string_view bodyPart,
+                                              std::string_view variant) {
+    return fmt::format("Characters/{0}/Models/{1}/{1}_{2}", characterId, bodyPart, variant);
+}
+
 Node& AssetsLoaderService::GetBodyPartNode(const CharacterId& characterId, const std::string& bodyPart,
                                            const std::string& variant) {
-    return LoadObject(fmt::format("Characters/{0}/Models/{1}/{1}_{2}", characterId, bodyPart, variant), nullptr);
+    return LoadObject(BodyPartPath(characterId, bodyPart, variant), nullptr);
 }
 
 std::string AssetsLoaderService::ViewPath(const std::string& id) const {
-    return "UI/Views/" + id;
+    return ViewTemplatePath(id);
 }
 
 std::string AssetsLoaderService::PopupPath(const std::string& id) const {
-    return "UI/Popups/" + id;
+    return PopupTemplatePath(id);
 }
 
 Node& AssetsLoaderService::GetViewObject(const std::string& id, Node* parent) {
@@ -64,31 +99,31 @@ Node& AssetsLoaderService::GetPopupObject(const std::string& id, Node* parent) {
 }
 
 Node& AssetsLoaderService::GetToastObject(const std::string& id, Node* parent) {
-    return LoadObject("UI/Toasts/" + id, parent);
+    return LoadObject(ToastTemplatePath(id), parent);
 }
 
 DataContext& AssetsLoaderService::GetBondXpIconObject(Node* parent) {
-    return LoadRewardIcon("BondXp Icon", parent);
+    return LoadRewardIcon(BondXpIcon, parent);
 }
 
 DataContext& AssetsLoaderService::GetStatIconObject(Node* parent) {
-    return LoadRewardIcon("Stat Icon", parent);
+    return LoadRewardIcon(StatIcon, parent);
 }
 
 DataContext& AssetsLoaderService::GetShardsIconObject(Node* parent) {
-    return LoadRewardIcon("Shard Icon", parent);
+    return LoadRewardIcon(ShardsIcon, parent);
 }
 
 DataContext& AssetsLoaderService::GetLevelUpItemIconObject(Node* parent) {
-    return LoadRewardIcon("LevelUp Item Icon", parent);
+    return LoadRewardIcon(LevelUpItemIcon, parent);
 }
 
 DataContext& AssetsLoaderService::GetResourceIconObject(Node* parent) {
-    return LoadRewardIcon("Resource Icon", parent);
+    return LoadRewardIcon(ResourceIcon, parent);
 }
 
 DataContext& AssetsLoaderService::GetClothesIconObject(Node* parent) {
-    return LoadRewardIcon("Clothes Icon", parent);
+    return LoadRewardIcon(ClothesIcon, parent);
 }
 
 std::shared_ptr<Sprite> AssetsLoaderService::GetStatSprite(const StatType& statType) {
@@ -171,7 +206,7 @@ Node& AssetsLoaderService::LoadNarrative(const std::string& path, Node* parent) 
 }
 
 Node& AssetsLoaderService::LoadAttackResultParticle(Node* parent) {
-    return LoadObject("UI/Components/AttackResultParticle", parent);
+    return LoadObject(ComponentPath(AttackResultParticle), parent);
 }
 
 std::shared_ptr<Template> AssetsLoaderService::LoadSkillFXTemplate(const std::string& fxName) {
@@ -179,7 +214,7 @@ std::shared_ptr<Template> AssetsLoaderService::LoadSkillFXTemplate(const std::st
 }
 
 Node& AssetsLoaderService::LoadStatusBars(Node* parent) {
-    return LoadObject("UI/Components/BattleStatusBars", parent);
+    return LoadObject(ComponentPath(StatusBars), parent);
 }
 
 std::shared_ptr<Sprite> AssetsLoaderService::GetStatusEffectIcon(const std::string& statusEffect) {
@@ -196,7 +231,7 @@ Node& AssetsLoaderService::LoadObject(const std::string& path, Node* parent) {
 }
 
 DataContext& AssetsLoaderService::LoadRewardIcon(const std::string& name, Node* parent) {
-    return RequireComponent<DataContext>(LoadObject("UI/Components/" + name, parent));
+    return RequireComponent<DataContext>(LoadObject(ComponentPath(name), parent));
 }
 
 std::shared_ptr<Sprite> AssetsLoaderService::LoadSprite(const std::string& path) {

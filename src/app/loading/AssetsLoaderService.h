@@ -21,6 +21,12 @@ public:
     AssetsLoaderService(Handle<Instantiator> instantiator, Handle<AssetLibrary> assets)
         : _defaultInstantiator(std::move(instantiator)), _assets(std::move(assets)) {}
 
+    /// The templates that it makes from paths of their own, rather than from an id.
+    static std::vector<std::string> TemplatesMadeByPath();
+    /// Where a character's body part lies, in one of its variants.
+    static std::string BodyPartPath(const CharacterId& characterId, std::string_view bodyPart,
+                                    std::string_view variant);
+
     void SetupInstantiator(Handle<Instantiator> instantiator) override;
     Node& Get3DEnvironmentObject(const std::string& envId, Node* parent) override;
     Node& GetCharacterObject(const CharacterId& characterId, Node* parent) override;

@@ -150,15 +150,26 @@ Task<> BattleController::InitializeBattle(std::function<void()> initEnded) {
     initEnded();
 }
 
-/// The player leaves as after a retreat, once she has read why. What the failed step had started stops with it.
+/// The player leaves as after a retreat, once she has read why. What the failed step had started stops with it. Once
+/// a side has fallen or the turn limit is reached, the outcome stands, as it does when she leaves then, and leads on
+/// by itself: there is nothing to give up. The fight ends where it failed, whenever she closes the message.
 Task<BattleResult> BattleController::GiveUp(std::exception_ptr failure) {
     LogBattleFailure(failure);
-    _isCancelled = true;
     _stateMachine->Halt();
+    if (IsOutcomeDecided()) {
+        co_return SumUp();
+    }
+    _isCancelled = true;
+    const BattleResult result = SumUp();
     const TaskCompletionSource<> messageClosed;
     _bindable->ShowBattleFailedMessage([messageClosed] { messageClosed.TrySetResult(); });
     co_await messageClosed.GetTask();
-    co_return SumUp();
+    co_return result;
+}
+
+bool BattleController::IsOutcomeDecided() const {
+    return !_isCancelled && _players[0] && _players[1] &&
+           (!_players[0]->IsAlive() || !_players[1]->IsAlive() || _stateMachine->BattleEnded());
 }
 
 bool BattleController::IsMainCharacter(const Handle<IBattleCharacter>& character) const {

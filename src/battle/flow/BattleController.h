@@ -39,6 +39,7 @@ private:
     Task<> Play(std::function<void()> initEnded, BattleEndedCallback battleEnded);
     Task<> InitializeBattle(std::function<void()> initEnded);
     Task<BattleResult> GiveUp(std::exception_ptr failure);
+    bool IsOutcomeDecided() const;
     bool IsMainCharacter(const Handle<IBattleCharacter>& character) const;
     Task<> CountFallenTurn();
     Task<bool> TryAndReviveMainCharacter();

@@ -8,6 +8,7 @@
 #include "battle/screens/BattleFinishedPopupViewModel.h"
 #include "characters/catalogue/ICharactersService.h"
 #include "characters/skills/ISkillsService.h"
+#include "foundation/game/utils/GlobalStrings.h"
 #include "platform/reflection/TypeBuilder.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
@@ -110,8 +111,8 @@ void BattleBindable::ShowBattleFinishedPopup(const BattleResult& battleResult, s
     const auto data = std::make_shared<BattleFinishedPopupViewModelData>();
     data->BattleResult = battleResult.Outcome;
     data->PopupClosed = std::move(popupClosed);
-    _navigationService->PushPopup("BattleFinishedPopup", /*onTop=*/false, ScreenEnterAnimationType::None, data,
-                                  PopupBlockerTransparency::SemiTransparent);
+    _navigationService->PushPopup(GlobalStrings::Popups::BattleFinishedPopup, /*onTop=*/false,
+                                  ScreenEnterAnimationType::None, data, PopupBlockerTransparency::SemiTransparent);
 }
 
 void BattleBindable::ShowBattleFailedMessage(std::function<void()> messageClosed) {

@@ -1,5 +1,6 @@
 #include "battle/scene/BattleEnvironment.h"
 
+#include "platform/core/Format.h"
 #include "platform/reflection/TypeBuilder.h"
 #include "platform/scene/Node.h"
 #include "ui/loading/IAssetsLoaderService.h"
@@ -27,9 +28,26 @@ void BattleEnvironmentBinder::SetEnvironmentName(const std::string& name) {
     }
     _container->DestroyChildren();
     _mapEnvironmentName = name;
-    if (!name.empty()) {
-        _assetsLoaderService->Get3DEnvironmentObject(name, &*_container);
+    _failure = nullptr;
+    if (name.empty()) {
+        return;
     }
+    try {
+        _assetsLoaderService->Get3DEnvironmentObject(name, &*_container);
+    } catch (const std::exception&) {
+        _failure = std::current_exception();
+    }
+}
+
+EnvironmentController& BattleEnvironmentBinder::Environment() const {
+    if (_failure) {
+        std::rethrow_exception(_failure);
+    }
+    const auto environment = _container->GetComponentInChildren<EnvironmentController>();
+    if (!environment) {
+        throw KeyNotFoundError(Format("The arena '{0}' has no EnvironmentController", _mapEnvironmentName));
+    }
+    return *environment;
 }
 
 void EnvironmentController::Describe(TypeBuilder<EnvironmentController>& type) {

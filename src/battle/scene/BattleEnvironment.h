@@ -5,12 +5,17 @@
 
 namespace Duskmere {
 
+class EnvironmentController;
 class IAssetsLoaderService;
 
-/// Keeps the arena of the bound name in a container.
+/// Keeps the arena of the bound name in a container. An arena that cannot be made is kept as a failure, for the battle
+/// to give up with as it begins, rather than logged where the name is bound.
 class BattleEnvironmentBinder final : public Binder {
 public:
     static void Describe(TypeBuilder<BattleEnvironmentBinder>& type);
+
+    /// The arena's controller; throws why the arena could not be made, or that it has none.
+    EnvironmentController& Environment() const;
 
 private:
     void CreateBindings() override;
@@ -20,6 +25,7 @@ private:
     Handle<Node> _container;
     Injected<IAssetsLoaderService> _assetsLoaderService;
     std::string _mapEnvironmentName;
+    std::exception_ptr _failure;
 };
 
 /// Tells where in an arena each side stands.

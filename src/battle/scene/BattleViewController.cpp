@@ -43,9 +43,9 @@ void BattleViewController::Initialize(Handle<IEventBus> eventBus, Handle<IBattle
                              BattleBuildUpUpdatedEvent, BattleBuildUpUpdatedByMCEvent, BattleStatusEffectActivatedEvent,
                              BattleStatusEffectRemovedEvent, BattleCharacterRevivedEvent, BattleMCUpdatedReviveEvent,
                              BattlePauseEvent, BattleResumeEvent>(this));
-    const auto environment = GetNode().GetComponentInChildren<EnvironmentController>();
-    LoadCharacters(_battleController->Players()[0]->Characters(), *environment->PlayerCharactersParent);
-    LoadCharacters(_battleController->Players()[1]->Characters(), *environment->EnemyCharactersParent);
+    const EnvironmentController& environment = GetNode().GetComponent<BattleEnvironmentBinder>()->Environment();
+    LoadCharacters(_battleController->Players()[0]->Characters(), *environment.PlayerCharactersParent);
+    LoadCharacters(_battleController->Players()[1]->Characters(), *environment.EnemyCharactersParent);
 }
 
 Task<> BattleViewController::OnEvent(SkillBattleEvent event) {

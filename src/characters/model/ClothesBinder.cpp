@@ -31,8 +31,9 @@ void ClothesBinder::CreateBindings() {
 }
 
 void ClothesBinder::OnRegistered() {
-    for (const char* bodyPart : {"Face", "Hair", "Body"}) {
-        _target->Attach(_assetsLoaderService->GetBodyPart<AvatarPart>(_characterId, bodyPart, "A").GetNode());
+    for (const char* bodyPart : BodyParts) {
+        _target->Attach(
+            _assetsLoaderService->GetBodyPart<AvatarPart>(_characterId, bodyPart, BodyPartVariant).GetNode());
     }
 }
 

@@ -9,6 +9,8 @@
 #include "platform/tasks/Task.h"
 #include "ui/Namespaces.h"
 
+#include <array>
+
 namespace Platform {
 class Avatar;
 class AvatarPart;
@@ -27,6 +29,9 @@ class ClothesBinder final : public Binder {
 public:
     static constexpr char EquippedClothesPath[] = "EquippedClothes";
     static constexpr char CharacterIdPath[] = "CharacterId";
+    /// What a bare rig is given before it is dressed, each in this variant.
+    static constexpr std::array BodyParts{"Face", "Hair", "Body"};
+    static constexpr char BodyPartVariant[] = "A";
 
     static void Describe(TypeBuilder<ClothesBinder>& type);
 

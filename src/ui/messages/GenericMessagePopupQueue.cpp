@@ -12,7 +12,7 @@ namespace Duskmere {
 namespace {
 
 std::shared_ptr<GenericMessagePopup> CreateMessagePopup(Container& container) {
-    const auto canvas = container.Resolve<AssetLibrary>()->Load<Template>("UI/Popups/GlobalMessageCanvas");
+    const auto canvas = container.Resolve<AssetLibrary>()->Load<Template>(GenericMessagePopupQueue::CanvasPath);
     return Share(&RequireComponent<GenericMessagePopup>(container.Resolve<Instantiator>()->Instantiate(*canvas)));
 }
 

@@ -13,6 +13,9 @@ class IGenericMessagePopup;
 /// Lines messages up for one message popup, which it creates with the first.
 class GenericMessagePopupQueue final : public Object, public IGenericMessagePopupQueue {
 public:
+    /// The template of the popup.
+    static constexpr char CanvasPath[] = "UI/Popups/GlobalMessageCanvas";
+
     explicit GenericMessagePopupQueue(Lazy<IGenericMessagePopup> genericMessagePopup)
         : _genericMessagePopup(std::move(genericMessagePopup)) {}
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/assets/AssetCheck.h"
 #include "platform/container/Injected.h"
 #include "platform/scene/Component.h"
 #include "ui/Namespaces.h"
@@ -9,9 +10,11 @@ namespace Duskmere {
 class IScreensNavigationService;
 
 /// Opens a scene's first view, and makes it a checkpoint.
-class LoadInitialView final : public Component {
+class LoadInitialView final : public Component, public ISelfChecking {
 public:
     static void Describe(TypeBuilder<LoadInitialView>& type);
+
+    void Check(AssetCheck& check) const override;
 
 private:
     void OnStart() override;

@@ -1,8 +1,11 @@
 #include "ui/navigation/NavigationToggle.h"
 
+#include "platform/assets/AssetLibrary.h"
+#include "platform/assets/Template.h"
 #include "platform/reflection/TypeBuilder.h"
 #include "platform/scene/Node.h"
 #include "platform/widgets/controls/Toggle.h"
+#include "ui/loading/ScreenPaths.h"
 
 namespace Duskmere {
 
@@ -19,6 +22,12 @@ void TogglePushView::Describe(TypeBuilder<TogglePushView>& type) {
     using Self = TogglePushView;
     type.Base<NavigationToggle>();
     type.Fields<&Self::_viewName, &Self::_screenEnterAnimationType, &Self::_viewData, &Self::_popOtherViews>();
+}
+
+void TogglePushView::Check(AssetCheck& check) const {
+    if (!_viewName.empty()) {
+        check.Assets().Load<Template>(ViewTemplatePath(_viewName));
+    }
 }
 
 void TogglePushView::OnButtonPressed(bool toggled) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/assets/AssetCheck.h"
 #include "platform/container/Injected.h"
 #include "platform/scene/Component.h"
 #include "ui/navigation/IScreensNavigationService.h"
@@ -19,9 +20,11 @@ protected:
 };
 
 /// Opens a view when its toggle is switched on.
-class TogglePushView final : public NavigationToggle {
+class TogglePushView final : public NavigationToggle, public ISelfChecking {
 public:
     static void Describe(TypeBuilder<TogglePushView>& type);
+
+    void Check(AssetCheck& check) const override;
 
 private:
     void OnButtonPressed(bool toggled) override;

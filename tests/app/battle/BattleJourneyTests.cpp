@@ -305,7 +305,10 @@ INSTANTIATE_TEST_SUITE_P(
                                  hit["_Effect_FX"] = "Nowhere";
                                  hit["_Effect_FX_Spawn"] = "Chest";
                              },
-                             FirstCast, "There is no effect 'Nowhere'"}),
+                             FirstCast, "There is no effect 'Nowhere'"},
+                    Breakage{"Arena", "config/Battles.json",
+                             [](Json& rows) { RowOf(rows, "_Id", "Battle_Moths")["_MapId"] = "Nowhere"; }, "run 1",
+                             "There is no Template 'Environments/Battle/Nowhere/Nowhere'"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace

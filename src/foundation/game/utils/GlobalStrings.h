@@ -3,6 +3,8 @@
 #include "foundation/game/ids/StoryIds.h"
 #include "foundation/game/ids/WorldIds.h"
 
+#include <array>
+
 /// Names that several features share. A screen's id is the name of its template.
 namespace Duskmere::GlobalStrings {
 
@@ -13,13 +15,17 @@ inline constexpr char CharacterStatsView[] = "CharacterStatsView";
 inline constexpr char CharacterView[] = "CharacterView";
 inline constexpr char CheatCampaignView[] = "CheatCampaignView";
 inline constexpr char MainHubView[] = "MainHubView";
-inline constexpr char StoryTellerView[] = "StoryTellerView";
 inline constexpr char WardrobeView[] = "WardrobeView";
 inline constexpr char StoryTabsView[] = "StoryTabsView";
 inline constexpr char ContactListView[] = "ContactListView";
 inline constexpr char FullRewardListView[] = "FullRewardListView";
 inline constexpr char CharacterSelectionView[] = "CharacterSelectionView";
 inline constexpr char GDPRView[] = "GDPRView";
+
+/// Each of the above. The asset check holds every one to its template, so an id opened in code joins it here.
+inline constexpr std::array All{BoroughAreaView,   CityMapView,        CharacterStatsView,     CharacterView,
+                                CheatCampaignView, MainHubView,        WardrobeView,           StoryTabsView,
+                                ContactListView,   FullRewardListView, CharacterSelectionView, GDPRView};
 } // namespace Views
 
 namespace Popups {
@@ -47,10 +53,39 @@ inline constexpr char GoToSleepPopup[] = "GoToSleepPopup";
 inline constexpr char BattleFinishedPopup[] = "BattleFinishedPopup";
 inline constexpr char LevelUpCharacterPopup[] = "LevelUpCharacterPopup";
 inline constexpr char ActionShopPopup[] = "ActionShopPopup";
+
+/// Each of the above, as with `Views::All`.
+inline constexpr std::array All{GameConsolePopup,
+                                InsideLocationPopup,
+                                InsideLockedLocationPopup,
+                                InviteContactPopup,
+                                LoadingPopup,
+                                TagFilterListPopup,
+                                WardrobeMissingClothesPopup,
+                                UnlockContactPopup,
+                                UnlockGrindingActionPopup,
+                                ClothesDescriptionPopup,
+                                LevelUpItemDescriptionPopup,
+                                SkillDescriptionPopup,
+                                ShardsDescriptionPopup,
+                                SubscriptionPopup,
+                                SubscriptionExpirationPopup,
+                                PossibleActionsPopup,
+                                BondLevelUpPopup,
+                                EndOfContentPopup,
+                                NotEnoughEnergyPopup,
+                                WrongTimeSlotPopup,
+                                GoToSleepPopup,
+                                BattleFinishedPopup,
+                                LevelUpCharacterPopup,
+                                ActionShopPopup};
 } // namespace Popups
 
 namespace Toasts {
 inline constexpr char GenericToast[] = "GenericToast";
+
+/// Each of the above, as with `Views::All`.
+inline constexpr std::array All{GenericToast};
 } // namespace Toasts
 
 namespace ResourceTypes {

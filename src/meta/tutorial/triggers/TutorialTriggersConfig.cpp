@@ -1,8 +1,11 @@
 #include "meta/tutorial/triggers/TutorialTriggersConfig.h"
 
 #include "meta/tutorial/triggers/TutorialUserData.h"
+#include "platform/assets/AssetLibrary.h"
+#include "platform/assets/Template.h"
 #include "platform/container/Container.h"
 #include "platform/reflection/TypeBuilder.h"
+#include "ui/loading/ScreenPaths.h"
 
 namespace Duskmere {
 
@@ -37,6 +40,21 @@ void TutorialTriggersConfig::Describe(TypeBuilder<TutorialTriggersConfig>& type)
     using Self = TutorialTriggersConfig;
     type.Base<Asset>();
     type.Fields<&Self::_simEventTriggers, &Self::_battleTriggers, &Self::_openedViewTriggers>();
+}
+
+void TutorialTriggersConfig::Check(AssetCheck& check) const {
+    std::vector<std::string> views;
+    for (const SimActionTrigger& trigger : _simEventTriggers) {
+        views.push_back(trigger.ViewId);
+    }
+    for (const OpenedViewTrigger& trigger : _openedViewTriggers) {
+        views.push_back(trigger.ViewId);
+    }
+    for (const std::string& view : views) {
+        if (!view.empty()) {
+            check.ReportFailures(Origin(), [&] { check.Assets().Load<Template>(ViewTemplatePath(view)); });
+        }
+    }
 }
 
 void TutorialTriggersConfig::OnEnable() {

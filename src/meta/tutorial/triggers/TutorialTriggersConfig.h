@@ -3,13 +3,14 @@
 #include "foundation/game/ids/StoryIds.h"
 #include "foundation/game/ids/WorldIds.h"
 #include "foundation/game/utils/GlobalStrings.h"
+#include "platform/assets/AssetCheck.h"
 #include "platform/scene/SceneContext.h"
 #include "ui/screens/IScreenData.h"
 
 namespace Duskmere {
 
 /// What sets each tutorial off. In each list the first match counts; a lookup without one gives null.
-class TutorialTriggersConfig final : public Asset {
+class TutorialTriggersConfig final : public Asset, public ISelfChecking {
 public:
     struct BaseTrigger {
         std::string TutorialToRun;
@@ -42,6 +43,9 @@ public:
     };
 
     static void Describe(TypeBuilder<TutorialTriggersConfig>& type);
+
+    /// Every view that a trigger opens or waits for has a template.
+    void Check(AssetCheck& check) const override;
 
     const SimActionTrigger* GetTriggerForSimEvent(const SimActionId& simActionId) const;
     const BattleTrigger* GetTriggerForBattle(const BattleId& battleId) const;

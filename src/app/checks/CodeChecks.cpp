@@ -1,0 +1,56 @@
+#include "app/checks/CodeChecks.h"
+
+#include "app/loading/AssetsLoaderService.h"
+#include "battle/scene/BattleBindable.h"
+#include "foundation/game/utils/GlobalStrings.h"
+#include "platform/assets/AssetCheck.h"
+#include "platform/assets/AssetLibrary.h"
+#include "platform/assets/Template.h"
+#include "story/telling/NarrativeBinder.h"
+#include "ui/loading/ScreenPaths.h"
+#include "ui/messages/GenericMessagePopupQueue.h"
+
+#include <span>
+
+namespace Duskmere {
+
+using namespace Platform;
+
+namespace {
+
+/// Nothing but the code names these templates, so a missing one is told by the file that it should be.
+void RequireTemplate(AssetCheck& check, const std::string& path, const std::string& use) {
+    const SourceLocation where{std::make_shared<std::string>(path + ".xml"), 1};
+    // A file that cannot be read reports its own fault, the same that loading every file found.
+    check.ReportFailures(where, [&] {
+        if (!check.Assets().Exists<Template>(path)) {
+            check.Report(where, Format("There is no Template '{0}', which the game {1}", path, use));
+        }
+    });
+}
+
+void RequireScreens(AssetCheck& check, std::span<const char* const> ids, std::string (*pathOf)(std::string_view),
+                    std::string_view kind) {
+    for (const char* id : ids) {
+        RequireTemplate(check, pathOf(id), Format("opens as the {0} '{1}'", kind, id));
+    }
+}
+
+} // namespace
+
+void CheckScreensOpenedByName(AssetCheck& check) {
+    RequireScreens(check, GlobalStrings::Views::All, ViewTemplatePath, "view");
+    RequireScreens(check, GlobalStrings::Popups::All, PopupTemplatePath, "popup");
+    RequireScreens(check, GlobalStrings::Toasts::All, ToastTemplatePath, "toast");
+}
+
+void CheckTemplatesMadeByPath(AssetCheck& check) {
+    std::vector<std::string> paths = AssetsLoaderService::TemplatesMadeByPath();
+    paths.insert(paths.end(), {GenericMessagePopupQueue::CanvasPath, NarrativeBinder::CharactersContainerPath,
+                               NarrativeBinder::BackgroundCanvasPath, BattleBindable::CombatNarrative});
+    for (const std::string& path : paths) {
+        RequireTemplate(check, path, "makes by that path");
+    }
+}
+
+} // namespace Duskmere
