@@ -13,6 +13,7 @@
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
 #include "story/telling/TaleflowStoryTellerViewModel.h"
+#include "ui/messages/GivingUp.h"
 #include "ui/messages/IGenericMessagePopupQueue.h"
 #include "ui/navigation/IScreensNavigationService.h"
 
@@ -119,10 +120,8 @@ void BattleBindable::ShowBattleFailedMessage(std::function<void()> messageClosed
     if (_storyViewModel) {
         _storyViewModel->StartFlowchart = false;
     }
-    _messagePopups->PushMessage(
-        "The fight could not go on",
-        "Something went wrong in the arena. That cost you no energy, and you can try again later.",
-        std::move(messageClosed));
+    // The cause was logged where the fight failed.
+    GiveUp(*_messagePopups, GivenUp::Fight, nullptr, std::move(messageClosed));
 }
 
 void BattleBindable::OnCreate() {

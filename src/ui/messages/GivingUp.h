@@ -18,6 +18,7 @@ struct GivenUpUnit {
 namespace GivenUp {
 inline constexpr GivenUpUnit Story{"The story broke off", "Something went wrong in this story."};
 inline constexpr GivenUpUnit Screen{"This could not open", "Something went wrong on the way there."};
+inline constexpr GivenUpUnit Fight{"The fight could not go on", "Something went wrong in the arena."};
 } // namespace GivenUp
 
 /// Gives up what the player was opening, when a file that it needs cannot be read: logs the cause (unless it was
