@@ -15,10 +15,13 @@ protected:
         SkipTheTalk();
     }
 
+    /// What shows of the screen, in the reader's pixels.
+    static constexpr Rect Seen{0, 80, 1080, 2160};
+
     /// The controls that a finger would have to press under the notch or the corners, and the texts that they cover
     /// even in part.
     std::vector<std::string> Hidden() {
-        const Rect seen{0, 80, 1080, 2160};
+        const Rect seen = Seen;
         const auto& reader = Get<ScreenReader>();
         std::vector<std::string> hidden;
         for (const TouchTarget& target : reader.Targets()) {
@@ -46,6 +49,14 @@ TEST_F(Cutout, NothingToPressOrReadLiesUnderTheNotchOnScreensWithBars) {
         Play(std::string(way) + "\nrun 1");
         EXPECT_THAT(Hidden(), IsEmpty()) << way;
     }
+}
+
+TEST_F(Cutout, TheSplashKeepsItsEmblemAndTitleClearOfTheNotch) {
+    Play("wait Emblem");
+    EXPECT_THAT(Hidden(), IsEmpty());
+    const std::optional<Rect> emblem = Get<ScreenReader>().Locate("Emblem");
+    ASSERT_TRUE(emblem);
+    EXPECT_EQ(emblem->Intersection(Seen), *emblem) << "The emblem reaches under the notch";
 }
 
 TEST_F(Cutout, NothingToPressOrReadLiesUnderTheNotchInABattle) {
