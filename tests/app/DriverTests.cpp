@@ -2,6 +2,7 @@
 #include "platform/reflection/TypeRegistry.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/tasks/MainLoop.h"
+#include "platform/widgets/controls/Slider.h"
 #include "support/app/GameTest.h"
 
 namespace Duskmere::Testing {
@@ -63,6 +64,11 @@ TEST_F(DriverTest, RefusesMalformedCommands) {
                                 "swipe around Lamp", "type with no field", "shot /proc/nowhere/shot.png"}) {
         EXPECT_NE(ErrorOf(command), "") << command;
     }
+}
+
+TEST_F(DriverTest, ASwipeWaitsUntilWhatItCrossesHasSlidIn) {
+    Play("swipe right Dial");
+    EXPECT_NEAR(Get<SceneManager>().FindComponent<Slider>()->NormalizedValue(), 0.85, 0.05);
 }
 
 TEST_F(DriverTest, UntilReadsOnAndTakesTheFirstChoiceThatIsOpen) {

@@ -65,8 +65,7 @@ void Player::Hold(std::string_view what) {
 
 void Player::Swipe(std::string_view direction, std::string_view what) {
     const Vector2 heading = ReadDirection(direction);
-    WaitFor(what);
-    const Rect area = Reader().Locate(what).value();
+    const Rect area = Settle(what);
     const Vector2 stroke = heading * area.Size() * SwipeShare;
     const Vector2 start = area.Center() - stroke / 2.0F;
     _session.Display().Post(FingerEvent{FingerPhase::Down, start});
@@ -137,11 +136,10 @@ bool Player::RunUntil(const std::function<bool()>& condition) {
 
 /// A target that is still sliding into place would be gone from under the finger, so it has to stand for a frame.
 TouchTarget Player::Reach(std::string_view what) {
-    constexpr float MostPixelsPerFrame = 3;
     std::optional<TouchTarget> target;
     const bool isReached = RunUntil([&] {
         const auto before = std::exchange(target, Reader().FindTarget(what));
-        return before && target && target->IsEnabled && distance(before->Center, target->Center) <= MostPixelsPerFrame;
+        return before && target && target->IsEnabled && IsStill(before->Center, target->Center);
     });
     if (isReached) {
         return *target;
@@ -150,6 +148,24 @@ TouchTarget Player::Reach(std::string_view what) {
         throw CommandError(Format(target->IsEnabled ? "'{0}' does not stand still" : "'{0}' is disabled", what));
     }
     throw CommandError(Format(Shows(what) ? "'{0}' is covered, or is no control" : "'{0}' did not show", what));
+}
+
+/// A swipe across what is still sliding into place would start from the wrong point, as a tap would.
+Rect Player::Settle(std::string_view what) {
+    std::optional<Rect> area;
+    const bool isStill = RunUntil([&] {
+        const auto before = std::exchange(area, Reader().Locate(what));
+        return before && area && IsStill(before->Center(), area->Center());
+    });
+    if (isStill) {
+        return *area;
+    }
+    throw CommandError(Format(area ? "'{0}' does not stand still" : "'{0}' did not show", what));
+}
+
+bool Player::IsStill(Vector2 before, Vector2 now) {
+    constexpr float MostPixelsPerFrame = 3;
+    return distance(before, now) <= MostPixelsPerFrame;
 }
 
 std::vector<TouchTarget> Player::EnabledTargets() const {

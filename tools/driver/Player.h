@@ -24,7 +24,7 @@ public:
     void WaitUntilGone(std::string_view what);
     void Tap(std::string_view what);
     void Hold(std::string_view what);
-    /// "left", "right", "up" or "down": the way that the finger moves.
+    /// "left", "right", "up" or "down": the way that the finger moves. Waits, as a tap does, until `what` is still.
     void Swipe(std::string_view direction, std::string_view what);
     void Type(std::string text);
 
@@ -37,6 +37,8 @@ private:
     bool Shows(std::string_view what) const;
     bool RunUntil(const std::function<bool()>& condition);
     Platform::TouchTarget Reach(std::string_view what);
+    Platform::Rect Settle(std::string_view what);
+    static bool IsStill(Platform::Vector2 before, Platform::Vector2 now);
     std::vector<Platform::TouchTarget> EnabledTargets() const;
     std::optional<Platform::TouchTarget> FindWayOnInDialogue() const;
     void Press(Platform::Vector2 point, int frames);

@@ -50,10 +50,9 @@ private:
     Task<> PrepareFor(SceneReference newScene);
     Task<> PushScene(SceneReference newScene, std::int64_t minimumWaitTimeInMilis,
                      std::function<void(Scene&)> setUp = {});
-    /// Keeps what a scene that has just loaded shows off the screen until its pictures and glyphs are made, while the
-    /// scene before it stays on show, live.
-    /// Keeps the new scene off the screen while it is set up and until it can show whole, with the environments and
-    /// popups that setting it up made, and answers what went wrong in setting it up.
+    /// Sets a scene that has just loaded up a frame later, and keeps it off the screen, with the environments and
+    /// popups that setting it up made, until its pictures and glyphs are made, while the scene before stays on show,
+    /// live. Answers what went wrong in setting it up.
     Task<std::exception_ptr> SetUpOffStage(Handle<Scene> scene, std::vector<Handle<Node>> overlaidBefore,
                                            std::function<void(Scene&)> setUp);
     /// What a scene that has just loaded shows.

@@ -27,10 +27,10 @@ protected:
     }
 };
 
-TEST_F(BattleTest, AWinResumesTheStory) {
+TEST_F(BattleJourney, AWinResumesTheStory) {
     MeetTheMoths();
     Fight({"Quenna"});
-    Play("until The moths burst like pillows\nuntil Mrs. Oolo\nuntil FullRewardListView");
+    Play("until We won.\nuntil FullRewardListView");
     EXPECT_EQ(Witness->Count(BattleUnitKilled), 2);
     EXPECT_EQ(StoriesCompleted, 1);
 }

@@ -18,8 +18,13 @@ TEST_F(FirstScene, LeadsFromTheTermsToTheHubAndItsRewardIsSaved) {
 }
 
 TEST_F(Stories, ATimedChoiceThatRunsOutTakesItsOwnBranch) {
-    Begin("SpecialDelivery");
-    Play("until The lamppost!\nrun 7");
+    Tell(R"(<Block name="Start">
+              <Say character="Bram" waitForClick="false" fadeWhenDone="false">Quick, which one?</Say>
+              <Menu targetBlock="Chosen">This one</Menu><MenuTimer duration="8" targetBlock="TooSlow"/>
+            </Block>
+            <Block name="Chosen"><EndStory/></Block>
+            <Block name="TooSlow"><Say character="Bram">Too slow.</Say><EndStory/></Block>)");
+    Play("wait This one\nrun 7");
     EXPECT_EQ(Script().FindBlock("TooSlow")->ExecutionCount(), 0);
     Play("run 1.5");
     EXPECT_EQ(Script().FindBlock("TooSlow")->ExecutionCount(), 1);
@@ -27,15 +32,24 @@ TEST_F(Stories, ATimedChoiceThatRunsOutTakesItsOwnBranch) {
 }
 
 TEST_F(Stories, AShopRefusesWhatThePlayerCannotAffordAndSellsWhatTheyCan) {
-    Begin("GAction_BakeryCounter_Alone");
+    Tell(R"(<Block name="Start">
+              <ShowActionShop>
+                <ActionShopCommandItem itemId="CometCroissant" targetBlock="Bought"/>
+                <ActionShopCommandItem itemId="MoonBun" targetBlock="Special"/>
+                <ActionShopCommandItem itemId="NebulaTart" targetBlock="Special"/>
+              </ShowActionShop>
+              <Pause/>
+            </Block>
+            <Block name="Bought"><Say character="Bram">Paid for.</Say><EndStory/></Block>
+            <Block name="Special"><Say character="Bram">Not for sale.</Say><EndStory/></Block>)");
     const int coins = Held("Coins");
     const int stardust = Held("Stardust");
-    Play("until Moon Bun\ntap Moon Bun\nwait You can't afford that");
+    Play("wait Moon Bun\ntap Moon Bun\nwait You can't afford that");
     EXPECT_THAT(Play("state")["texts"].dump(), Not(HasSubstr("Nebula Tart"))) << "It is sold at weekends";
     EXPECT_EQ(Script().FindBlock("Special")->ExecutionCount(), 0);
     EXPECT_EQ(Held("Stardust"), stardust);
 
-    Play("tap Comet Croissant\nuntil Good hands");
+    Play("tap Comet Croissant\nuntil Paid for.");
     EXPECT_EQ(Held("Coins"), coins - 15);
     Play("until FullRewardListView");
     EXPECT_EQ(StoriesCompleted, 1);
@@ -43,8 +57,13 @@ TEST_F(Stories, AShopRefusesWhatThePlayerCannotAffordAndSellsWhatTheyCan) {
 }
 
 TEST_F(Stories, OnlyAStoryThatIsPlayedToItsEndCostsEnergy) {
+    ReplaceAsset("Narrative/Missions/Bellringer/Chapter1/ThirteenOClock/BreadAndAnswers", R"(<Flowchart>
+        <Block name="Start"><Menu targetBlock="End">Go on</Menu></Block><Block name="End"><EndStory/></Block>
+        </Flowchart>)");
     OpenHub();
     const int energy = Held("Energy");
+    const int cost = Get<ISimActionService>().GetActionData("BreadAndAnswers")->EnergyCost;
+    ASSERT_GT(cost, 0);
     Begin("BreadAndAnswers");
     Play("until Option1");
     Close();
@@ -53,7 +72,7 @@ TEST_F(Stories, OnlyAStoryThatIsPlayedToItsEndCostsEnergy) {
 
     Begin("BreadAndAnswers");
     Play("until FullRewardListView");
-    EXPECT_EQ(Held("Energy"), energy - 3);
+    EXPECT_EQ(Held("Energy"), energy - cost);
 }
 
 } // namespace
