@@ -42,7 +42,10 @@ MissionsLogic::MissionsLogic(Collaborators collaborators, SimActionData::SimActi
 Task<> MissionsLogic::OnEvent(SimActionDoneEvent event) {
     const SimActionId actionId = event.SimActionData->ActionId;
     if (event.SimActionData->Origin == _origin && _data->IsSimActionFromMission(actionId)) {
-        MarkMissionsActionAsCompleted(_data->GetMissionIdFromSimAction(actionId), actionId);
+        const MissionId missionId = _data->GetMissionIdFromSimAction(actionId);
+        // A mission that she has played a part of is no longer news, whether or not she opened its tab.
+        _seenMissionsService->MarkMissionAsSeen(missionId);
+        MarkMissionsActionAsCompleted(missionId, actionId);
         // This save still carries the previous latest action; the new one goes with the next.
         _serializationService->ForceSerialization();
         _userData->SetLatestCompletedAction(actionId);
