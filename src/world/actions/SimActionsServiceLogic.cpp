@@ -3,6 +3,7 @@
 #include "characters/rewards/IRewardService.h"
 #include "characters/rewards/RewardsGivenEvent.h"
 #include "foundation/game/utils/GlobalStrings.h"
+#include "meta/tutorial/TutorialActionTriggeredEvent.h"
 #include "story/missions/ICampaignService.h"
 #include "story/missions/catalogue/IMissionsDataService.h"
 #include "ui/hubqueue/MainHubInitialSetters.h"
@@ -90,6 +91,10 @@ Task<> SimActionsServiceLogic::OnSimActionCompleted(bool aborted, int energyCost
     co_await _scenes->LoadGameScene();
     if (failure) {
         std::rethrow_exception(failure);
+    }
+    if (!aborted) {
+        // Once the city is back and the rewards are given, so that a tutorial that lasts the whole scene saves it all.
+        _eventBus->DispatchSync(TutorialActionTriggeredEvent("SimActionCompleted"));
     }
 }
 

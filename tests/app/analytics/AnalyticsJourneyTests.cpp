@@ -60,7 +60,6 @@ tutorial_step stats={mc_level:1} user={energy_balance:40} step_number=4 tutorial
 tutorial_step stats={mc_level:1} user={energy_balance:40} step_number=5 tutorial_name=FirstMission step_name=TapMission
 tutorial_step stats={mc_level:1} user={energy_balance:40} step_number=6 tutorial_name=FirstMission step_name=PointAtAction
 tutorial_step stats={mc_level:1} user={energy_balance:40} step_number=7 tutorial_name=FirstMission step_name=TapAction
-tutorial_finished tutorial_name=FirstMission
 action_started stats={mc_level:1} user={energy_balance:40} action={action_id:BreadAndAnswers,action_type:Campaign}
 action_completed stats={mc_level:1} user={energy_balance:37} action={action_id:BreadAndAnswers,action_type:Campaign} reward={choice_rewards:[],action_rewards:[{stat_current_amount:4,action_reward_type:Smarts,action_reward_amount:1}]}
 item_earned stats={mc_level:1} user={energy_balance:37} action={action_id:TheWatch} operation={operations:[{source_category:MissionCompleted,source_subcategory:ThirteenOClock,item_category:Resources,item_subcategory:Coins,amount:60,current_amount:160}]}
@@ -70,7 +69,9 @@ mission_completed stats={mc_level:1} user={energy_balance:37} action={action_id:
 screen_accessed stats={mc_level:1} user={energy_balance:37} action={action_id:BreadAndAnswers} navigation={menu_id:MainHubView}
 screen_accessed stats={mc_level:1} user={energy_balance:37} action={action_id:BreadAndAnswers} navigation={menu_id:BoroughAreaView}
 screen_accessed stats={mc_level:1} user={energy_balance:37} action={action_id:BreadAndAnswers} navigation={menu_id:FullRewardListView}
-screen_accessed stats={mc_level:1} user={energy_balance:37} action={action_id:BreadAndAnswers} navigation={menu_id:FullRewardListView})");
+screen_accessed stats={mc_level:1} user={energy_balance:37} action={action_id:BreadAndAnswers} navigation={menu_id:FullRewardListView}
+tutorial_step stats={mc_level:1} user={energy_balance:37} step_number=8 tutorial_name=FirstMission step_name=AwaitBakery
+tutorial_finished tutorial_name=FirstMission)");
 }
 
 TEST_F(AnalyticsJourney, AnEventThatCannotBeBuiltStillLetsTheMissionCountTheAction) {

@@ -24,6 +24,21 @@ TEST_F(StoryTabs, AMissionIsNewUntilItsTabHasBeenOpened) {
             absent NEW)");
 }
 
+TEST_F(StoryTabs, AMissionOnceAPartOfItIsPlayedIsNoLongerNew) {
+    OpenHub();
+    Play(R"(tap GoOut
+            wait NEW
+            tap YourRoom
+            tap PlayAction
+            wait SayDialog
+            until FullRewardListView
+            tap Claim
+            absent FullRewardListView
+            wait Thirteen O'Clock 2/2
+            absent NEW
+            absent NewMission)");
+}
+
 TEST_F(StoryTabs, ShowTheChapterWithItsPinsAndOnlyWhatIsLeftToPlay) {
     CompleteMissions(1);
     OpenHub();

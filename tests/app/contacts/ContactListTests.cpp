@@ -71,6 +71,7 @@ TEST_F(ContactList, ChangesOnTheCharacterScreenShowOnTheWayBack) {
 }
 
 TEST_F(ContactList, ANewContactIsShownWithThePlacesThatSuitThem) {
+    CompleteMissions(4); // the club's dancing shows once Sable has been met there
     EXPECT_THAT(PlacesFor("Bram"), ElementsAre("Lamplighter Park"));
     EXPECT_THAT(PlacesFor("Sable"), ElementsAre("Lamplighter Park", "The Penumbra (locked)"));
 }

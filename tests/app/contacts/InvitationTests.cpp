@@ -70,7 +70,7 @@ TEST_F(Invitation, OnlyOwnedContactsWhoseTagsSuitThePlaceAreListed) {
                                         LocationId("Borough2_Area1_Club"), Action("GAction_Dancing_Invite")));
     EXPECT_THAT(Guests(), ElementsAre("Quenna")) << "Bram is no night owl, and Sable is a stranger";
     Play("tap Quenna");
-    EXPECT_FALSE(CanGo()) << "dancing takes more charm";
+    EXPECT_FALSE(CanGo()) << "dancing takes a gown";
 }
 
 TEST_F(Invitation, TheTimeSlotIsExplainedBeforeTheEnergyAndBothAreFollowed) {

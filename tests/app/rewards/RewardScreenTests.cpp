@@ -119,6 +119,11 @@ TEST_F(RewardScreens, AShortChapterIsPlayedAndClaimedByTappingAlone) {
 
 TEST_F(RewardScreens, TheLastChapterHasNoPreviewAndLeadsToTheBook) {
     CompleteMissions(5);
+    EditContent("config/GrindingActions.json", [](Json& rows) {
+        for (Json& row : rows) {
+            row.erase("_GAUnlockedBy"); // no new activity's popup between the screens
+        }
+    });
     OpenHub();
     Finish({"WhatVessalyKept", "LastDeparture", "SixtyMinutes"});
     Play(R"(tap Claim

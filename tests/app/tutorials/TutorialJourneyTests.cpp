@@ -63,12 +63,19 @@ TEST_F(TutorialJourney, OneThatIsCutShortStartsAgainAndOneThatIsFinishedDoesNot)
     Kill();
     EXPECT_THAT(Completed(), IsEmpty());
 
+    // The first one lasts the bakery's scene, so that the city stays closed until Bram and Quenna are met.
     ReadTheIntroduction();
     Play("tap GoToMission\ntap PlayAction\nwait SayDialog\nrun 2");
     Kill();
+    EXPECT_THAT(Completed(), IsEmpty());
+
+    ReadTheIntroduction();
+    Play("tap GoToMission\ntap PlayAction\nuntil FullRewardListView");
+    Kill();
     EXPECT_THAT(Completed(), ElementsAre("FirstMission"));
 
-    Play("tap GoOut\nrun 1\nabsent Got it\ntap GoToMission\nwait PlayAction");
+    Play("wait from Bram's counter");
+    EXPECT_THAT(Play("state")["texts"], Not(Contains(HasSubstr("show you round"))));
 }
 
 TEST_F(TutorialJourney, OnesSavedAsTheValuesOfAnObjectCountAsCompleted) {

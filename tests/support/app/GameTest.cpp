@@ -103,7 +103,7 @@ void GameTest::SkipTerms() {
 
 void GameTest::SkipTutorials() {
     EditContent("new-player.json", [](Json& player) {
-        player["TutorialManagerUserData"] = Json::array({"FirstMission", "FirstShop", "FirstBattle"});
+        player["TutorialManagerUserData"] = Json::array({"FirstMission", "FirstShop", "FirstBattle", "TheEnd"});
     });
 }
 

@@ -42,12 +42,21 @@ MissionsLogic::MissionsLogic(Collaborators collaborators, SimActionData::SimActi
 Task<> MissionsLogic::OnEvent(SimActionDoneEvent event) {
     const SimActionId actionId = event.SimActionData->ActionId;
     if (event.SimActionData->Origin == _origin && _data->IsSimActionFromMission(actionId)) {
-        MarkMissionsActionAsCompleted(_data->GetMissionIdFromSimAction(actionId), actionId);
+        const MissionId missionId = _data->GetMissionIdFromSimAction(actionId);
+        MarkMissionsActionAsCompleted(missionId, actionId);
         // This save still carries the previous latest action; the new one goes with the next.
         _serializationService->ForceSerialization();
         _userData->SetLatestCompletedAction(actionId);
+        MarkPlayedMissionAsSeen(missionId);
     }
     return {};
+}
+
+// A mission that she has played a part of is no longer news, whether or not she opened its tab. The note is written to
+// the device at once, so a full disk costs only the note, never the progress above.
+void MissionsLogic::MarkPlayedMissionAsSeen(const MissionId& missionId) {
+    LogFailures([&] { _seenMissionsService->MarkMissionAsSeen(missionId); });
+    _eventBus->DispatchSync(SeenMissionsUpdatedEvent{});
 }
 
 void MissionsLogic::MarkMissionsActionAsCompleted(const MissionId& missionId, const SimActionId& actionId) {

@@ -70,6 +70,7 @@ protected:
 private:
     Task<> OnEvent(SimActionDoneEvent event) override;
 
+    void MarkPlayedMissionAsSeen(const MissionId& missionId);
     void CompleteMission(const Handle<const MissionData>& mission, const SimActionId& lastActionId);
     void CompleteChapterIfDone(const StoryVolumeData& volume, const ChapterData& chapter);
     void CompleteVolumeIfDone(const StoryVolumeData& volume);
