@@ -148,7 +148,7 @@ TEST_F(LocalBackendTest, WillNotStartOnATakenPortOrBrokenContent) {
 
     WriteFileAtomically(folder / "content/config/Energy.json", "[\n{]");
     EXPECT_THAT([&] { LocalBackend{options}; },
-                testing::ThrowsMessage<JsonError>(HasSubstr("Energy.json: The text is not valid JSON (line 2")));
+                testing::ThrowsMessage<JsonError>(HasSubstr("Energy.json:1: The text is not valid JSON (line 2")));
 }
 
 TEST_F(LocalBackendTest, AnAcknowledgedSaveSurvivesAKill) {

@@ -2,6 +2,7 @@
 
 #include "app/checks/BattleChecks.h"
 #include "app/checks/CharacterChecks.h"
+#include "app/checks/ConfigurationCheck.h"
 #include "app/checks/ContentCheck.h"
 #include "app/checks/StoryChecks.h"
 #include "app/host/Game.h"
@@ -19,6 +20,7 @@ std::vector<std::string> FindAssetFaults(Game& game, const HostOptions& options)
     CheckClothesAssets(content);
     CheckStoryScripts(content);
     CheckBattleAssets(content);
+    CheckConfiguration(assets, options.Content);
     return assets.Faults();
 }
 
