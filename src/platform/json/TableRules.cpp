@@ -76,7 +76,12 @@ struct TableRules::Pass {
     const Json& Config;
     const Places& Where;
     IdIndex Ids;
-    std::map<std::pair<std::string, std::string>, std::string> FirstDefinitions;
+    /// Where an id was given first.
+    struct Definer {
+        std::string Section;
+        std::size_t Row = 0;
+    };
+    std::map<std::pair<std::string, std::string>, Definer> FirstDefinitions;
     std::vector<TableFault> Faults;
 
     std::string FileOf(std::string_view section) const {
@@ -121,16 +126,22 @@ struct TableRules::Pass {
                 continue;
             }
             for (const std::string& id : Split(cell->get<std::string>(), ',')) {
-                const std::string here = fmt::format("row {} of {}", row + 1, FileOf(section.Name));
-                const auto [first, isNew] = FirstDefinitions.try_emplace({kind, id}, here);
+                const auto [first, isNew] = FirstDefinitions.try_emplace({kind, id}, Definer{section.Name, row});
                 if (isNew || !unique) {
                     Ids.Add(kind, id);
                 } else {
-                    ReportCell(section, row, column, cell,
-                               fmt::format("a duplicate: {} has the {} '{}' already", first->second, kind, id));
+                    ReportCell(section, row, column, cell, DuplicateOf(kind, id, first->second, section));
                 }
             }
         }
+    }
+
+    static std::string DuplicateOf(const std::string& kind, const std::string& id, const Definer& first,
+                                   const Section& section) {
+        const std::string where = first.Section == section.Name
+                                      ? fmt::format("row {}", first.Row + 1)
+                                      : fmt::format("row {} of \"{}\"", first.Row + 1, first.Section);
+        return fmt::format("Duplicate {} '{}': {} has it already", kind, id, where);
     }
 
     void CheckSection(const Section& section) {
@@ -142,7 +153,8 @@ struct TableRules::Pass {
         }
         if (rows->size() < section.MinimumRows) {
             Faults.push_back({.File = FileOf(section.Name),
-                              .What = fmt::format("The section needs at least {} row", section.MinimumRows)});
+                              .What = fmt::format("The section needs at least {} row{}", section.MinimumRows,
+                                                  section.MinimumRows == 1 ? "" : "s")});
         }
         for (std::size_t row = 0; row < rows->size(); ++row) {
             CheckRow(section, row, (*rows)[row]);

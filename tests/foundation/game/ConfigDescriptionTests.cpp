@@ -155,14 +155,15 @@ INSTANTIATE_TEST_SUITE_P(Ids, ConfigDescriptionTest, testing::Values(
     Mistake{"Stats", 0, {{"_StatID", "Luck"}}, "_StatID", "one of"}));
 
 INSTANTIATE_TEST_SUITE_P(Duplicates, ConfigDescriptionTest, testing::Values(
-    Mistake{"Battles", 1, {{"_Id", "Battle0001"}}, "_Id", "a duplicate: row 1 of"},
-    Mistake{"MainStory", 1, {{"_A1ID", "TheWatch"}}, "_A1ID", "a duplicate"},
-    Mistake{"GrindingActions", 1, {{"_GActionID", "GAction_Nap_Alone"}}, "_GActionID", "a duplicate"},
-    Mistake{"New York", 1, {{"_Place_ID", "Borough1_Area1_YourRoomDay"}}, "_Place_ID", "a duplicate"},
-    Mistake{"LevelUpItems", 1, {{"_LvlUpItemID", "BrassCog"}}, "_LvlUpItemID", "a duplicate"},
-    Mistake{"CharacterTags", 1, {{"_TagIds", "Daring"}}, "_TagIds", "a duplicate"},
-    Mistake{"Misc", 1, {{"_ParamName", "Combat_TimeOut"}}, "_ParamName", "a duplicate"},
-    Mistake{"Clothes", 1, {{"_ClothesID", "DenimJacket"}}, "_ClothesID", "a duplicate"}));
+    Mistake{"Battles", 1, {{"_Id", "Battle0001"}}, "_Id", "Duplicate battle 'Battle0001': row 1 has it already"},
+    Mistake{"MainStory", 1, {{"_A1ID", "TheWatch"}}, "_A1ID", "Duplicate action 'TheWatch': row 1 has it"},
+    Mistake{"GrindingActions", 0, {{"_GActionID", "TheWatch"}}, "_GActionID", "row 1 of \"MainStory\" has it"},
+    Mistake{"GrindingActions", 1, {{"_GActionID", "GAction_Nap_Alone"}}, "_GActionID", "Duplicate"},
+    Mistake{"New York", 1, {{"_Place_ID", "Borough1_Area1_YourRoomDay"}}, "_Place_ID", "Duplicate"},
+    Mistake{"LevelUpItems", 1, {{"_LvlUpItemID", "BrassCog"}}, "_LvlUpItemID", "Duplicate"},
+    Mistake{"CharacterTags", 1, {{"_TagIds", "Daring"}}, "_TagIds", "Duplicate"},
+    Mistake{"Misc", 1, {{"_ParamName", "Combat_TimeOut"}}, "_ParamName", "Duplicate"},
+    Mistake{"Clothes", 1, {{"_ClothesID", "DenimJacket"}}, "_ClothesID", "Duplicate"}));
 // clang-format on
 
 TEST_F(ConfigDescriptionTest, AnEmptySectionOrAMissingFileIsAFault) {

@@ -521,8 +521,8 @@ void DescribeStories(TableRules& rules) {
     AddColumns(main, {{"_BookID", Text()}, {"_ChapterID", Text()}}, Required);
     // A book's and a chapter's number are read from their first row.
     AddColumns(main,
-               {{"_BookN", Whole(1)},
-                {"_ChapterN", Whole(1)},
+               {{"_BookN", Whole(0)},
+                {"_ChapterN", Whole(0)},
                 {"_ChapterName", Text()},
                 {"_MID", Text()},
                 {"_MName", Text()},
@@ -535,10 +535,10 @@ void DescribeStories(TableRules& rules) {
     Section& contacts = rules.AddSection("ContactStories");
     AddColumns(contacts,
                {{"_CharacterID", Id({CHARACTER})},
-                {"_MissionN", Whole(1)},
+                {"_MissionN", Whole(0)},
                 {"_MissionName", Text()},
                 {"_ChapterID", Text()},
-                {"_ChapterN", Whole(1)},
+                {"_ChapterN", Whole(0)},
                 {"_MID", Text()},
                 {"_A1ID", Text()}},
                Required);
@@ -699,10 +699,9 @@ private:
             _report(where, "This must be an object");
             return;
         }
-        RequireWhole(where + ".Level", FindMember(character, "Level"), 1, _topLevel);
-        RequireWhole(where + ".Rank", FindMember(character, "Rank"), 1);
-        RequireWhole(where + ".BondLevel", FindMember(character, "BondLevel"), 1);
-        for (const char* count : {"ShardsAmount", "BondXp", "HangoutCooldown"}) {
+        // A contact who is known but not yet won over is at level 0.
+        RequireWhole(where + ".Level", FindMember(character, "Level"), 0, _topLevel);
+        for (const char* count : {"Rank", "BondLevel", "ShardsAmount", "BondXp", "HangoutCooldown"}) {
             RequireWhole(where + "." + count, FindMember(character, count), 0);
         }
         ForEachMember(FindMember(character, "m_Stats"), where + ".m_Stats",
