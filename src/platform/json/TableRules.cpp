@@ -40,9 +40,22 @@ TableFile TableFile::Parse(const std::string& text) {
     return file;
 }
 
+void IdIndex::Add(const std::string& kind, const std::string& id, std::optional<Place> place) {
+    _ids[kind].try_emplace(id, std::move(place));
+}
+
 bool IdIndex::Has(const std::string& kind, const std::string& id) const {
     const auto found = _ids.find(kind);
     return found != _ids.end() && found->second.contains(id);
+}
+
+std::optional<IdIndex::Place> IdIndex::PlaceOf(const std::string& kind, const std::string& id) const {
+    const auto found = _ids.find(kind);
+    if (found == _ids.end()) {
+        return std::nullopt;
+    }
+    const auto place = found->second.find(id);
+    return place != found->second.end() ? place->second : std::nullopt;
 }
 
 TableRules::Section& TableRules::Section::Add(std::string column, bool required, CellRule rule) {
@@ -76,12 +89,6 @@ struct TableRules::Pass {
     const Json& Config;
     const Places& Where;
     IdIndex Ids;
-    /// Where an id was given first.
-    struct Definer {
-        std::string Section;
-        std::size_t Row = 0;
-    };
-    std::map<std::pair<std::string, std::string>, Definer> FirstDefinitions;
     std::vector<TableFault> Faults;
 
     std::string FileOf(std::string_view section) const {
@@ -126,17 +133,17 @@ struct TableRules::Pass {
                 continue;
             }
             for (const std::string& id : Split(cell->get<std::string>(), ',')) {
-                const auto [first, isNew] = FirstDefinitions.try_emplace({kind, id}, Definer{section.Name, row});
-                if (isNew || !unique) {
-                    Ids.Add(kind, id);
+                const auto first = Ids.PlaceOf(kind, id);
+                if (first && unique) {
+                    ReportCell(section, row, column, cell, DuplicateOf(kind, id, *first, section));
                 } else {
-                    ReportCell(section, row, column, cell, DuplicateOf(kind, id, first->second, section));
+                    Ids.Add(kind, id, IdIndex::Place{.Section = section.Name, .Row = row});
                 }
             }
         }
     }
 
-    static std::string DuplicateOf(const std::string& kind, const std::string& id, const Definer& first,
+    static std::string DuplicateOf(const std::string& kind, const std::string& id, const IdIndex::Place& first,
                                    const Section& section) {
         const std::string where = first.Section == section.Name
                                       ? fmt::format("row {}", first.Row + 1)
@@ -184,7 +191,12 @@ struct TableRules::Pass {
             return;
         }
         if (column.Rule) {
-            if (const auto problem = column.Rule({.Value = *value, .Row = cells, .Config = Config, .Ids = Ids})) {
+            if (const auto problem = column.Rule({.Value = *value,
+                                                  .Row = cells,
+                                                  .Section = section.Name,
+                                                  .RowIndex = row,
+                                                  .Config = Config,
+                                                  .Ids = Ids})) {
                 ReportCell(section, row, column.Name, value, *problem);
             }
         }

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <set>
 #include <vector>
 
 namespace Platform {
@@ -31,17 +30,28 @@ struct TableFile {
 /// The ids of each kind that the content defines or the game fixes, such as "stat" or "place".
 class IdIndex {
 public:
-    void Add(const std::string& kind, const std::string& id) { _ids[kind].insert(id); }
+    /// Where a row gave an id.
+    struct Place {
+        std::string Section;
+        std::size_t Row = 0;
+    };
+
+    /// Only the first place counts. An id that the game fixes has none.
+    void Add(const std::string& kind, const std::string& id, std::optional<Place> place = std::nullopt);
     bool Has(const std::string& kind, const std::string& id) const;
+    /// Absent when no row gave the id.
+    std::optional<Place> PlaceOf(const std::string& kind, const std::string& id) const;
 
 private:
-    std::map<std::string, std::set<std::string>, std::less<>> _ids;
+    std::map<std::string, std::map<std::string, std::optional<Place>>, std::less<>> _ids;
 };
 
-/// What a rule of a cell can see: the cell, its row, the whole configuration and every id.
+/// What a rule of a cell can see: the cell, its row and where that lies, the whole configuration and every id.
 struct CellView {
     const Json& Value;
     const Json& Row;
+    const std::string& Section;
+    std::size_t RowIndex;
     const Json& Config;
     const IdIndex& Ids;
 };

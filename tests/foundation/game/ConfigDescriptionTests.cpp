@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(Values, ConfigDescriptionTest, testing::Values(
 INSTANTIATE_TEST_SUITE_P(Ids, ConfigDescriptionTest, testing::Values(
     Mistake{"MainStory", 0, {{"_A1UnlockedBy", "NoSuchAction"}}, "_A1UnlockedBy", "no action 'NoSuchAction'"},
     Mistake{"GrindingActions", 0, {{"_GAUnlockedBy", "MothHunt,Nope"}}, "_GAUnlockedBy", "no action 'Nope'"},
-    Mistake{"Misc", 3, {{"_Value", "NoSuchAction"}}, "_Value", "no action"},
+    Mistake{"Misc", 3, {{"_Value", "NoSuchAction"}}, "_Value", "no main story action 'NoSuchAction'"},
     Mistake{"MainStory", 0, Reward("_A1Reward", "Stats", "NoSuchStat"), "_A1Reward_Name", "no stat"},
     Mistake{"MainStory", 0, Reward("_A1Reward", "Luck", "Courage"), "_A1Reward_Type", "one of Stats"},
     Mistake{"MainStory", 0, Reward("_MReward2", "Resources", "NoSuchResource"), "_MReward2_Name",
@@ -153,6 +153,19 @@ INSTANTIATE_TEST_SUITE_P(Ids, ConfigDescriptionTest, testing::Values(
     Mistake{"CharactersLevelUp", 0, {{"_CostCurrency", "Gems"}}, "_CostCurrency", "no currency"},
     Mistake{"Subscriptions", 0, {{"_GAPrice_Currency", "Gems"}}, "_GAPrice_Currency", "no currency"},
     Mistake{"Stats", 0, {{"_StatID", "Luck"}}, "_StatID", "one of"}));
+
+INSTANTIATE_TEST_SUITE_P(ReadingOrder, ConfigDescriptionTest, testing::Values(
+    Mistake{"MainStory", 0, {{"_A1UnlockedBy", "SpecialDelivery"}}, "_A1UnlockedBy", "read only after this row"},
+    Mistake{"MainStory", 0, {{"_A1UnlockedBy", "GAction_Nap_Alone"}}, "_A1UnlockedBy", "read only after this row"},
+    Mistake{"GrindingActions", 0, {{"_GAUnlockedBy", "GAction_Nap_Alone"}}, "_GAUnlockedBy", "cannot unlock itself"},
+    Mistake{"Misc", 3, {{"_Value", "GAction_Nap_Alone"}}, "_Value", "no main story action"},
+    Mistake{"MainStory", 3, {{"_A2ID", nullptr}}, "_A3ID", "never read without action 2"},
+    Mistake{"MainStory", 0, {{"_ChapterN", nullptr}}, "_ChapterID", "first row of a chapter needs \"_ChapterN\""},
+    Mistake{"MainStory", 7, {{"_BookN", nullptr}}, "_BookID", "first row of a book needs \"_BookN\""},
+    Mistake{"ContactStories", 0, {{"_MissionName", nullptr}}, "_CharacterID",
+            "first row of a contact's story needs \"_MissionName\""},
+    Mistake{"MainStory", 2, {{"_Rewards_Trigger", nullptr}}, "_MReward1_Type", "names no \"_MID\""},
+    Mistake{"MainStory", 2, {{"_Rewards_Trigger", "Chapter_end"}}, "_Rewards_Trigger", "one of Mission_End"}));
 
 INSTANTIATE_TEST_SUITE_P(Duplicates, ConfigDescriptionTest, testing::Values(
     Mistake{"Battles", 1, {{"_Id", "Battle0001"}}, "_Id", "Duplicate battle 'Battle0001': row 1 has it already"},

@@ -35,6 +35,7 @@ constexpr char EFFECT[] = "skill effect";
 constexpr char ENEMY[] = "enemy";
 constexpr char LEVEL_UP_ITEM[] = "level-up item";
 constexpr char LOCATION_TAG[] = "location tag";
+constexpr char MAIN_ACTION[] = "main story action";
 constexpr char MATCHING_GROUP[] = "matching group";
 constexpr char MISSION[] = "mission";
 constexpr char PLACE[] = "place";
@@ -183,6 +184,98 @@ Rule Resource() {
     return Id({CURRENCY, LEVEL_UP_ITEM, CLOTHES});
 }
 
+/// Both rules hold; the first fault is the one named.
+Rule Both(Rule first, Rule second) {
+    return [=](const CellView& cell) {
+        auto problem = first(cell);
+        return problem ? problem : second(cell);
+    };
+}
+
+/// Fails when the row lacks `column`.
+Rule Beside(std::string column, std::string problem) {
+    return [=](const CellView& cell) -> std::optional<std::string> {
+        return cell.Row.contains(column) ? std::nullopt : std::optional(problem);
+    };
+}
+
+/// The login reads the main story first, then the contact stories, then the repeatable activities.
+int ReadingOrder(std::string_view section) {
+    constexpr std::array<std::string_view, 3> order{"MainStory", "ContactStories", "GrindingActions"};
+    return static_cast<int>(std::ranges::find(order, section) - order.begin());
+}
+
+/// An unlock may name only an action that the login has read by then: one of an earlier row or section, or of the same
+/// row in a story. An activity that names itself could never be played.
+Rule UnlockedBy() {
+    return [](const CellView& cell) -> std::optional<std::string> {
+        if (const auto problem = CheckText(cell.Value)) {
+            return problem;
+        }
+        for (const std::string& id : Split(cell.Value.get<std::string>(), ',')) {
+            const auto place = cell.Ids.PlaceOf(ACTION, id);
+            if (!place) {
+                return fmt::format("There is no action '{}'", id);
+            }
+            const bool isSameSection = place->Section == cell.Section;
+            const bool isSelf = isSameSection && place->Row == cell.RowIndex && cell.Section == "GrindingActions";
+            if (ReadingOrder(place->Section) > ReadingOrder(cell.Section) ||
+                (isSameSection && place->Row > cell.RowIndex)) {
+                return fmt::format("The action '{}' is read only after this row, so it cannot unlock it", id);
+            }
+            if (isSelf) {
+                return fmt::format("The activity '{}' cannot unlock itself", id);
+            }
+        }
+        return std::nullopt;
+    };
+}
+
+/// Whether an earlier row of the section has the same cells in these columns.
+bool HasEarlierRowLike(const CellView& cell, const std::vector<std::string>& columns) {
+    const Json* rows = FindMember(cell.Config, cell.Section);
+    for (std::size_t row = 0; rows && row < cell.RowIndex; ++row) {
+        const auto isSame = [&](const std::string& column) {
+            const Json* earlier = FindMember((*rows)[row], column);
+            const Json* here = FindMember(cell.Row, column);
+            return earlier && here && *earlier == *here;
+        };
+        if (std::ranges::all_of(columns, isSame)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// The first row of a book, chapter or contact's story, which `columns` tell apart, gives its number and name.
+Rule FirstRowNeeds(std::string what, std::vector<std::string> columns, std::vector<std::string> needed) {
+    return Both(Text(), [=](const CellView& cell) -> std::optional<std::string> {
+        if (HasEarlierRowLike(cell, columns)) {
+            return std::nullopt;
+        }
+        for (const std::string& column : needed) {
+            if (!cell.Row.contains(column)) {
+                return fmt::format("The first row of a {} needs \"{}\"", what, column);
+            }
+        }
+        return std::nullopt;
+    });
+}
+
+/// A mission's reward on a row that names no mission is lost, unless the row gives it to its chapter or book.
+Rule RewardOfAMission() {
+    return [](const CellView& cell) -> std::optional<std::string> {
+        const Json* trigger = FindMember(cell.Row, "_Rewards_Trigger");
+        const bool goesElsewhere = trigger && (*trigger == "Chapter_End" || *trigger == "Book_End");
+        if (cell.Row.contains("_MID") || goesElsewhere) {
+            return std::nullopt;
+        }
+        return "The row names no \"_MID\" to pay this to; a \"_Rewards_Trigger\" of Chapter_End or Book_End gives it "
+               "to "
+               "the chapter or the book";
+    };
+}
+
 /// A rule chosen by the text of another column of the row; none when that text is not one of the choices, which the
 /// other column reports.
 Rule ByColumn(std::string column, std::vector<std::pair<std::string, Rule>> choices) {
@@ -213,9 +306,10 @@ void AddColumns(Section& section, std::initializer_list<std::pair<std::string, R
 }
 
 /// The four columns of one reward, which stand together; what "_Name" names depends on "_Type".
-void AddReward(Section& section, const std::string& reward) {
+void AddReward(Section& section, const std::string& reward, Rule alsoOfType = nullptr) {
     const std::string type = reward + "_Type";
-    section.Add(type, Optional, OneOf({"Stats", "Resources", "CharacterShard", "Clothes", "LevelUpItem", "Bond XP"}));
+    Rule typeRule = OneOf({"Stats", "Resources", "CharacterShard", "Clothes", "LevelUpItem", "Bond XP"});
+    section.Add(type, Optional, alsoOfType ? Both(typeRule, alsoOfType) : typeRule);
     section.Add(reward + "_Name", Optional,
                 ByColumn(type, {{"Stats", Id({STAT})},
                                 {"Resources", Resource()},
@@ -478,14 +572,20 @@ void DescribeBattles(TableRules& rules) {
              ByColumn("_ParamName", {{"Combat_TimeOut", Positive()},
                                      {"MC_Death_Cooldown", Whole(0)},
                                      {"Health_AfterDeath", Number(0, 1, false)},
-                                     {"RatePopup_Action", Id({ACTION})},
+                                     {"RatePopup_Action", Id({MAIN_ACTION})},
                                      {"RatePopup_Interval", Positive()}}));
     misc.MinimumRows = 5;
 }
 
-/// The columns of one story action: `prefix` is "_A" and its number.
-void AddStoryAction(Section& section, const std::string& prefix, bool hasName) {
-    section.Add(prefix + "ID", Optional, Text());
+/// The columns of one story action, the `number`th of its row.
+void AddStoryAction(Section& section, int number, bool hasName) {
+    const std::string prefix = fmt::format("_A{}", number);
+    // The login stops at the first action that is missing.
+    section.Add(prefix + "ID", Optional,
+                number == 1 ? Text()
+                            : Both(Text(), Beside(fmt::format("_A{}ID", number - 1),
+                                                  fmt::format("Action {} is never read without action {}", number,
+                                                              number - 1))));
     std::vector<std::string> group{prefix + "ID", prefix + "Desc", prefix + "Place", prefix + "Day_Slot",
                                    prefix + "Energy"};
     if (hasName) {
@@ -497,7 +597,7 @@ void AddStoryAction(Section& section, const std::string& prefix, bool hasName) {
                 {prefix + "Place", Id({PLACE})},
                 {prefix + "Day_Slot", OneOf({"Any", "Day", "Evening", "Duskmere"})},
                 {prefix + "Energy", EnergyCost()},
-                {prefix + "UnlockedBy", Ids({ACTION})},
+                {prefix + "UnlockedBy", UnlockedBy()},
                 {prefix + "UnlockedByShown", Flag()},
                 {prefix + "_CombatID", Id({BATTLE})}},
                Optional);
@@ -510,23 +610,28 @@ void AddMission(Section& section, bool hasActionNames) {
     section.Define("_MID", MISSION);
     for (int number = 1; number <= 3; ++number) {
         section.Define(fmt::format("_A{}ID", number), ACTION);
-        AddStoryAction(section, fmt::format("_A{}", number), hasActionNames);
-        AddReward(section, fmt::format("_MReward{}", number));
+        AddStoryAction(section, number, hasActionNames);
+        AddReward(section, fmt::format("_MReward{}", number), RewardOfAMission());
     }
     AddRestriction(section, "_M");
 }
 
 void DescribeStories(TableRules& rules) {
     Section& main = rules.AddSection("MainStory");
-    AddColumns(main, {{"_BookID", Text()}, {"_ChapterID", Text()}}, Required);
-    // A book's and a chapter's number are read from their first row.
+    for (int number = 1; number <= 3; ++number) {
+        main.Define(fmt::format("_A{}ID", number), MAIN_ACTION);
+    }
+    AddColumns(main,
+               {{"_BookID", FirstRowNeeds("book", {"_BookID"}, {"_BookN"})},
+                {"_ChapterID", FirstRowNeeds("chapter", {"_BookID", "_ChapterID"}, {"_ChapterN"})}},
+               Required);
     AddColumns(main,
                {{"_BookN", Whole(0)},
                 {"_ChapterN", Whole(0)},
                 {"_ChapterName", Text()},
                 {"_MID", Text()},
                 {"_MName", Text()},
-                {"_Rewards_Trigger", OneOf({"Chapter_End", "Book_End"})}},
+                {"_Rewards_Trigger", OneOf({"Mission_End", "Chapter_End", "Book_End"})}},
                Optional);
     main.Group({"_MID", "_MName", "_A1ID"});
     AddMission(main, /*hasActionNames=*/false);
@@ -534,15 +639,14 @@ void DescribeStories(TableRules& rules) {
 
     Section& contacts = rules.AddSection("ContactStories");
     AddColumns(contacts,
-               {{"_CharacterID", Id({CHARACTER})},
-                {"_MissionN", Whole(0)},
-                {"_MissionName", Text()},
-                {"_ChapterID", Text()},
-                {"_ChapterN", Whole(0)},
-                {"_MID", Text()},
-                {"_A1ID", Text()}},
+               {{"_CharacterID", Both(Id({CHARACTER}), FirstRowNeeds("contact's story", {"_CharacterID"},
+                                                                     {"_MissionN", "_MissionName"}))},
+                {"_ChapterID", FirstRowNeeds("chapter", {"_CharacterID", "_ChapterID"}, {"_ChapterN"})},
+                {"_MID", Text()}},
                Required);
-    contacts.Add("_ChapterName", Optional, Text());
+    AddColumns(contacts,
+               {{"_MissionN", Whole(0)}, {"_MissionName", Text()}, {"_ChapterN", Whole(0)}, {"_ChapterName", Text()}},
+               Optional);
     AddMission(contacts, /*hasActionNames=*/true);
 }
 
@@ -575,7 +679,7 @@ void DescribeCity(TableRules& rules) {
                {{"_GAShopItems", Ids({SHOP_ITEM})},
                 {"_GA_MechanicIDs", Ids({MATCHING_GROUP})},
                 {"_GA_SpecialTooltip", Text()},
-                {"_GAUnlockedBy", Ids({ACTION})}},
+                {"_GAUnlockedBy", UnlockedBy()}},
                Optional);
     for (int number = 1; number <= 3; ++number) {
         AddReward(activities, fmt::format("_GAReward{}", number));
