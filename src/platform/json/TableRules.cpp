@@ -163,6 +163,13 @@ struct TableRules::Pass {
                               .What = fmt::format("The section needs at least {} row{}", section.MinimumRows,
                                                   section.MinimumRows == 1 ? "" : "s")});
         }
+        if (section.MaximumRows && rows->size() > *section.MaximumRows) {
+            const std::size_t row = *section.MaximumRows;
+            Faults.push_back(
+                {.File = FileOf(section.Name),
+                 .Line = LineOf(section.Name, row),
+                 .What = fmt::format("row {}: Only the first {} of this section's rows are read", row + 1, row)});
+        }
         for (std::size_t row = 0; row < rows->size(); ++row) {
             CheckRow(section, row, (*rows)[row]);
         }
@@ -191,7 +198,8 @@ struct TableRules::Pass {
             return;
         }
         if (column.Rule) {
-            if (const auto problem = column.Rule({.Value = *value,
+            if (const auto problem = column.Rule({.Key = column.Name,
+                                                  .Value = *value,
                                                   .Row = cells,
                                                   .Section = section.Name,
                                                   .RowIndex = row,

@@ -48,6 +48,7 @@ private:
 
 /// What a rule of a cell can see: the cell, its row and where that lies, the whole configuration and every id.
 struct CellView {
+    const std::string& Key;
     const Json& Value;
     const Json& Row;
     const std::string& Section;
@@ -86,6 +87,8 @@ public:
         };
         std::vector<Definition> Defines;
         std::size_t MinimumRows = 0;
+        /// Rows past this one are never read.
+        std::optional<std::size_t> MaximumRows;
 
         Section& Add(std::string column, bool required, CellRule rule);
         Section& Group(std::vector<std::string> columns);

@@ -154,6 +154,17 @@ INSTANTIATE_TEST_SUITE_P(Ids, ConfigDescriptionTest, testing::Values(
     Mistake{"Subscriptions", 0, {{"_GAPrice_Currency", "Gems"}}, "_GAPrice_Currency", "no currency"},
     Mistake{"Stats", 0, {{"_StatID", "Luck"}}, "_StatID", "one of"}));
 
+INSTANTIATE_TEST_SUITE_P(Rules, ConfigDescriptionTest, testing::Values(
+    Mistake{"Skills", 6, {{"_ComboCaster2", nullptr}}, "_SkillType", "A combo needs \"_ComboCaster2\""},
+    Mistake{"SkillsEffects", 0, {{"_Effect_FX", "Sparks"}}, "_Effect_FX", "needs \"_Effect_FX_Spawn\""},
+    Mistake{"SkillsEffects", 1, {{"_Effect_FX_Spawn", "Head"}}, "_Effect_FX_Spawn", "one of Chest, Floor"},
+    Mistake{"ClothesCategoriesRules", 1, {{"_CantCombineCategoriesAll", "Top,Dress,Top"}}, "_CantCombineCategoriesAll",
+            "The rule between Top and Top is given twice"},
+    Mistake{"GrindingActions", 10, {{"_GA_MechanicIDs", "ParadeCozy,ParadeBookish"}}, "_GA_MechanicIDs",
+            "On SAT 0 of these groups hold"},
+    Mistake{"GrindingActions", 2, {{"_GA_SpecialTooltip", "Weather: {Weather}"}}, "_GA_SpecialTooltip", "not {Weather}"},
+    Mistake{"Battles", 1, {{"_MapId", nullptr}}, "_MapId", "required beside \"_Enemies\""}));
+
 INSTANTIATE_TEST_SUITE_P(ReadingOrder, ConfigDescriptionTest, testing::Values(
     Mistake{"MainStory", 0, {{"_A1UnlockedBy", "SpecialDelivery"}}, "_A1UnlockedBy", "read only after this row"},
     Mistake{"MainStory", 0, {{"_A1UnlockedBy", "GAction_Nap_Alone"}}, "_A1UnlockedBy", "read only after this row"},
@@ -176,14 +187,25 @@ INSTANTIATE_TEST_SUITE_P(Duplicates, ConfigDescriptionTest, testing::Values(
     Mistake{"LevelUpItems", 1, {{"_LvlUpItemID", "BrassCog"}}, "_LvlUpItemID", "Duplicate"},
     Mistake{"CharacterTags", 1, {{"_TagIds", "Daring"}}, "_TagIds", "Duplicate"},
     Mistake{"Misc", 1, {{"_ParamName", "Combat_TimeOut"}}, "_ParamName", "Duplicate"},
-    Mistake{"Clothes", 1, {{"_ClothesID", "DenimJacket"}}, "_ClothesID", "Duplicate"}));
+    Mistake{"Clothes", 1, {{"_ClothesID", "DenimJacket"}}, "_ClothesID", "Duplicate"},
+    Mistake{"Enemies", 0, {{"_EnemyID", "MainHeroine"}}, "_EnemyID", "Duplicate character or enemy 'MainHeroine'"},
+    Mistake{"BondLevel", 1, {{"_CharacterRarity", "Common"}}, "_CharacterRarity", "Duplicate"},
+    Mistake{"CharactersLevelUp", 1, {{"_CharacterLevel", 1}}, "_CharacterLevel",
+            "an earlier row has the same _CharacterRarity and _CharacterLevel"}));
 // clang-format on
 
-TEST_F(ConfigDescriptionTest, AnEmptySectionOrAMissingFileIsAFault) {
+TEST_F(ConfigDescriptionTest, ASectionWithoutTheRowsItNeedsOrAFileThatIsNoneIsAFault) {
     content.Config["Energy"] = Json::array();
+    content.Config["LocationTags"] = Json::array();
+    content.Config["Subscriptions"].push_back(content.Config["Subscriptions"][0]);
     content.Config.erase("Stats");
-    EXPECT_THAT(Faults(content), testing::IsSupersetOf({HasSubstr("config/Energy.json:1: The section needs"),
-                                                        HasSubstr("config/Stats.json:1: The file is missing")}));
+    content.Config["Lanterns"] = Json::array();
+    EXPECT_THAT(Faults(content),
+                testing::IsSupersetOf({HasSubstr("config/Energy.json:1: The section needs at least 1 row"),
+                                       HasSubstr("config/LocationTags.json:1: The section needs at least 1 row"),
+                                       HasSubstr("config/Subscriptions.json:1: row 2: Only the first 1 of"),
+                                       HasSubstr("config/Stats.json:1: The file is missing"),
+                                       HasSubstr("config/Lanterns.json:1: There is no such section")}));
 }
 
 TEST_F(ConfigDescriptionTest, TheNewPlayerNamesOnlyWhatExists) {

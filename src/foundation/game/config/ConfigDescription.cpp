@@ -8,6 +8,8 @@
 #include <fmt/format.h>
 
 #include <climits>
+#include <regex>
+#include <set>
 
 namespace Duskmere {
 namespace {
@@ -33,6 +35,7 @@ constexpr char CURRENCY[] = "currency";
 constexpr char DAY[] = "day";
 constexpr char EFFECT[] = "skill effect";
 constexpr char ENEMY[] = "enemy";
+constexpr char FIGHTER[] = "character or enemy";
 constexpr char LEVEL_UP_ITEM[] = "level-up item";
 constexpr char LOCATION_TAG[] = "location tag";
 constexpr char MAIN_ACTION[] = "main story action";
@@ -276,6 +279,112 @@ Rule RewardOfAMission() {
     };
 }
 
+/// No earlier row of the section has the same cells in these columns.
+Rule OnceEach(std::vector<std::string> columns) {
+    return [=](const CellView& cell) -> std::optional<std::string> {
+        if (HasEarlierRowLike(cell, columns)) {
+            return fmt::format("Duplicate: an earlier row has the same {}", Join(columns, " and "));
+        }
+        return std::nullopt;
+    };
+}
+
+/// A rule between two kinds of clothes is given once: twice in one list, or again in a later row of the same kind,
+/// fails the login.
+Rule EachPairOnce(std::string keyColumn) {
+    return [=](const CellView& cell) -> std::optional<std::string> {
+        const std::vector<std::string> listed = Split(cell.Value.get<std::string>(), ',');
+        std::set<std::string> seen;
+        const Json* rows = FindMember(cell.Config, cell.Section);
+        for (std::size_t row = 0; rows && row < cell.RowIndex; ++row) {
+            const Json& earlier = (*rows)[row];
+            const Json* list = FindMember(earlier, cell.Key);
+            if (FindMember(earlier, keyColumn) && *FindMember(earlier, keyColumn) == cell.Row.at(keyColumn) && list &&
+                list->is_string()) {
+                for (const std::string& name : Split(list->get<std::string>(), ',')) {
+                    seen.insert(name);
+                }
+            }
+        }
+        for (const std::string& name : listed) {
+            if (!seen.insert(name).second) {
+                return fmt::format("The rule between {} and {} is given twice", TextOf(cell.Row.at(keyColumn)), name);
+            }
+        }
+        return std::nullopt;
+    };
+}
+
+/// A combo is cast by two characters, one for each half.
+Rule CombosHaveCasters() {
+    return [](const CellView& cell) -> std::optional<std::string> {
+        if (cell.Value != "Combo") {
+            return std::nullopt;
+        }
+        for (const char* caster : {"_ComboCaster1", "_ComboCaster2"}) {
+            if (!cell.Row.contains(caster)) {
+                return fmt::format("A combo needs \"{}\"", caster);
+            }
+        }
+        return std::nullopt;
+    };
+}
+
+/// A tooltip may show one value, which a word in braces names.
+Rule SpecialTooltip() {
+    return Both(Text(), [](const CellView& cell) -> std::optional<std::string> {
+        static const std::regex placeholder(R"(\{(\w+)\})");
+        const auto text = cell.Value.get<std::string>();
+        int count = 0;
+        for (std::sregex_iterator match(text.begin(), text.end(), placeholder), end; match != end; ++match, ++count) {
+            if (match->str(1) != "MatchPreconditionValue" && match->str(1) != "SpecialShopItem") {
+                return fmt::format("A tooltip shows {{MatchPreconditionValue}} or {{SpecialShopItem}}, not {{{}}}",
+                                   match->str(1));
+            }
+        }
+        if (count > 1) {
+            return "A tooltip shows at most one value";
+        }
+        return std::nullopt;
+    });
+}
+
+/// The days of a matching group, from its "_MainCondDay"; none when that does not read.
+std::set<std::string> DaysOf(const Json& group) {
+    const Json* days = FindMember(group, "_MainCondDay");
+    if (!days || !days->is_string()) {
+        return {};
+    }
+    if (*days == "Any") {
+        return {"MON", "TUE", "WED", "THU", "FRI", "SAT", "SUN"};
+    }
+    const std::vector<std::string> names = Split(days->get<std::string>(), ',');
+    return {names.begin(), names.end()};
+}
+
+/// An activity with matching groups needs exactly one of them on every day of the week, or it cannot be played.
+Rule OneGroupADay() {
+    return [](const CellView& cell) -> std::optional<std::string> {
+        const Json* groups = FindMember(cell.Config, "ActionMatchingGroups");
+        std::map<std::string, int> groupsByDay;
+        for (const std::string& id : Split(cell.Value.get<std::string>(), ',')) {
+            for (const Json& group : groups && groups->is_array() ? *groups : Json::array()) {
+                if (FindMember(group, "_GA_MechanicIDs") && group["_GA_MechanicIDs"] == id) {
+                    for (const std::string& day : DaysOf(group)) {
+                        ++groupsByDay[day];
+                    }
+                }
+            }
+        }
+        for (const char* day : {"MON", "TUE", "WED", "THU", "FRI", "SAT", "SUN"}) {
+            if (groupsByDay[day] != 1) {
+                return fmt::format("On {} {} of these groups hold, where exactly one must", day, groupsByDay[day]);
+            }
+        }
+        return std::nullopt;
+    };
+}
+
 /// A rule chosen by the text of another column of the row; none when that text is not one of the choices, which the
 /// other column reports.
 Rule ByColumn(std::string column, std::vector<std::pair<std::string, Rule>> choices) {
@@ -346,7 +455,8 @@ void AddTags(Section& section, const std::string& prefix, int count, const char*
 }
 
 void DescribeCharacters(TableRules& rules) {
-    Section& characters = rules.AddSection("Characters").Define("_CharacterID", CHARACTER);
+    Section& characters =
+        rules.AddSection("Characters").Define("_CharacterID", CHARACTER).Define("_CharacterID", FIGHTER);
     AddColumns(
         characters,
         {{"_CharacterID", Text()}, {"_CharacterName", Text()}, {"_Planet", Text()}, {"_CharacterRarity", Id({RARITY})}},
@@ -368,7 +478,7 @@ void DescribeCharacters(TableRules& rules) {
     }
     AddColumns(characters, {{"_ComboSkill", Id({SKILL})}, {"_SpecialSkillID", Id({SKILL})}}, Optional);
 
-    Section& enemies = rules.AddSection("Enemies").Define("_EnemyID", ENEMY);
+    Section& enemies = rules.AddSection("Enemies").Define("_EnemyID", ENEMY).Define("_EnemyID", FIGHTER);
     AddColumns(enemies,
                {{"_EnemyID", Text()},
                 {"_EnemyName", Text()},
@@ -392,7 +502,7 @@ void DescribeCharacters(TableRules& rules) {
                 {"_StatMP", Number(0, 1000, false)}},
                Required);
 
-    Section& bond = rules.AddSection("BondLevel");
+    Section& bond = rules.AddSection("BondLevel").Define("_CharacterRarity", "rarity's bond levels");
     AddColumns(bond,
                {{"_CharacterRarity", Id({RARITY})},
                 {"_BondXp",
@@ -420,7 +530,7 @@ void DescribeCharacters(TableRules& rules) {
     Section& levelUp = rules.AddSection("CharactersLevelUp");
     AddColumns(levelUp,
                {{"_CharacterRarity", Id({RARITY, "main character's rarity"})},
-                {"_CharacterLevel", Whole(1)},
+                {"_CharacterLevel", Both(Whole(1), OnceEach({"_CharacterRarity", "_CharacterLevel"}))},
                 {"_CostCurrency", Id({CURRENCY})},
                 {"_CostAmount", Positive()}},
                Required);
@@ -446,8 +556,10 @@ void DescribeTags(TableRules& rules) {
     for (const auto& [section, kind] :
          {std::pair{"CharacterTags", CHARACTER_TAG}, std::pair{"ClothesTags", CLOTHES_TAG},
           std::pair{"LocationTags", LOCATION_TAG}}) {
-        AddColumns(rules.AddSection(section).Define("_TagIds", kind), {{"_TagIds", Text()}, {"_TagColor", Text()}},
-                   Required);
+        Section& tags = rules.AddSection(section).Define("_TagIds", kind);
+        AddColumns(tags, {{"_TagIds", Text()}, {"_TagColor", Text()}}, Required);
+        // The tag filters ask for every tag of a kind, and fail on none.
+        tags.MinimumRows = 1;
     }
     Section& matching = rules.AddSection("TagsMatching");
     matching.Add("_LocationTagIds", Required, Id({LOCATION_TAG}));
@@ -473,12 +585,14 @@ void DescribeClothes(TableRules& rules) {
     AddTags(clothes, "_Clothes", 2, CLOTHES_TAG);
 
     AddColumns(rules.AddSection("ClothesCategoriesRules"),
-               {{"_ClothesCategory", Id({CLOTHES_CATEGORY})}, {"_CantCombineCategoriesAll", Ids({CLOTHES_CATEGORY})}},
+               {{"_ClothesCategory", Id({CLOTHES_CATEGORY})},
+                {"_CantCombineCategoriesAll", Both(Ids({CLOTHES_CATEGORY}), EachPairOnce("_ClothesCategory"))}},
                Required);
-    AddColumns(rules.AddSection("ClothesSubcategoriesRules"),
-               {{"_ClothesSubcategory", Id({CLOTHES_SUBCATEGORY})},
-                {"_CantCombineSubcategoriesAll", Ids({CLOTHES_SUBCATEGORY})}},
-               Required);
+    AddColumns(
+        rules.AddSection("ClothesSubcategoriesRules"),
+        {{"_ClothesSubcategory", Id({CLOTHES_SUBCATEGORY})},
+         {"_CantCombineSubcategoriesAll", Both(Ids({CLOTHES_SUBCATEGORY}), EachPairOnce("_ClothesSubcategory"))}},
+        Required);
 }
 
 void DescribeSkills(TableRules& rules) {
@@ -486,7 +600,7 @@ void DescribeSkills(TableRules& rules) {
     AddColumns(skills,
                {{"_SkillID", Text()},
                 {"_SkillName", Text()},
-                {"_SkillType", OneOf({"Skill", "Combo", "Special"})},
+                {"_SkillType", Both(OneOf({"Skill", "Combo", "Special"}), CombosHaveCasters())},
                 {"_Skill_Anim1", Text()}},
                Required);
     AddColumns(skills,
@@ -517,13 +631,14 @@ void DescribeSkills(TableRules& rules) {
                                             "Taunt", "Life Stealing"})}},
                Required);
     const Rule target = OneOf({"Enemy", "Self", "Your Team"});
-    AddColumns(effects,
-               {{"_Target1", target},
-                {"_Target2", target},
-                {"_SkillEffect_OnHit_FX", Text()},
-                {"_Effect_FX", Text()},
-                {"_Effect_FX_Spawn", Text()}},
-               Optional);
+    AddColumns(
+        effects,
+        {{"_Target1", target},
+         {"_Target2", target},
+         {"_SkillEffect_OnHit_FX", Text()},
+         {"_Effect_FX", Both(Text(), Beside("_Effect_FX_Spawn", "An effect's picture needs \"_Effect_FX_Spawn\""))},
+         {"_Effect_FX_Spawn", OneOf({"Chest", "Floor"})}},
+        Optional);
 
     Section& combos = rules.AddSection("ComboSpecialSkills");
     AddColumns(combos,
@@ -557,7 +672,9 @@ Rule EnemiesWithLevels() {
 
 void DescribeBattles(TableRules& rules) {
     Section& battles = rules.AddSection("Battles").Define("_Id", BATTLE);
-    AddColumns(battles, {{"_Id", Text()}, {"_MapId", Text()}, {"_Enemies", EnemiesWithLevels()}}, Required);
+    // A row without enemies is a note for the author, and is skipped.
+    AddColumns(battles, {{"_Id", Text()}, {"_MapId", Text()}, {"_Enemies", EnemiesWithLevels()}}, Optional);
+    battles.Group({"_Enemies", "_Id", "_MapId"});
     battles.Add("_ForcedSkills", Optional, Ids({SKILL}));
     for (int number = 1; number <= MaxEnemies; ++number) {
         battles.Add(fmt::format("_Enemy{}Level", number), Optional, EnemyLevel());
@@ -677,8 +794,8 @@ void DescribeCity(TableRules& rules) {
         Required);
     AddColumns(activities,
                {{"_GAShopItems", Ids({SHOP_ITEM})},
-                {"_GA_MechanicIDs", Ids({MATCHING_GROUP})},
-                {"_GA_SpecialTooltip", Text()},
+                {"_GA_MechanicIDs", Both(Ids({MATCHING_GROUP}), OneGroupADay())},
+                {"_GA_SpecialTooltip", SpecialTooltip()},
                 {"_GAUnlockedBy", UnlockedBy()}},
                Optional);
     for (int number = 1; number <= 3; ++number) {
@@ -723,10 +840,13 @@ void DescribeCity(TableRules& rules) {
 
     Section& energy = rules.AddSection("Energy");
     energy.MinimumRows = 1;
+    energy.MaximumRows = 1;
     AddColumns(energy, {{"_EnergyUnit", Positive()}, {"_RefillTime", Positive()}, {"_EnergyCap", Positive()}},
                Required);
 
-    AddColumns(rules.AddSection("Subscriptions"),
+    Section& subscriptions = rules.AddSection("Subscriptions");
+    subscriptions.MaximumRows = 1;
+    AddColumns(subscriptions,
                {{"_GAPrice_Currency", Id({CURRENCY})},
                 {"_GAPrice_Amount", Positive()},
                 {"_GAExpirationTimeInDays", Positive()}},
