@@ -77,7 +77,7 @@ TableRules::Section& TableRules::AddSection(std::string name) {
     return _sections.emplace_back(Section{.Name = std::move(name)});
 }
 
-void TableRules::Fix(const std::string& kind, std::initializer_list<std::string> ids) {
+void TableRules::Fix(const std::string& kind, const std::vector<std::string>& ids) {
     for (const std::string& id : ids) {
         _fixed.emplace_back(kind, id);
     }

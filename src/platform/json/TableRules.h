@@ -104,7 +104,7 @@ public:
 
     Section& AddSection(std::string name);
     /// Ids that the game itself knows, such as the days of the week.
-    void Fix(const std::string& kind, std::initializer_list<std::string> ids);
+    void Fix(const std::string& kind, const std::vector<std::string>& ids);
     void SetDocumentRule(DocumentRule rule) { _documentRule = std::move(rule); }
 
     /// `config` has a member for each section; `document` is checked by the document rule.

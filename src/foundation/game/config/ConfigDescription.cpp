@@ -129,7 +129,7 @@ void DescribeCharacters(TableRules& rules) {
 
     Section& levelUp = rules.AddSection("CharactersLevelUp");
     AddColumns(levelUp,
-               {{"_CharacterRarity", Id({RARITY, "main character's rarity"})},
+               {{"_CharacterRarity", Id({RARITY, MAIN_CHARACTER_RARITY})},
                 {"_CharacterLevel", Both(Whole(1), OnceEach({"_CharacterRarity", "_CharacterLevel"}))},
                 {"_CostCurrency", Id({CURRENCY})},
                 {"_CostAmount", Positive()}},
@@ -362,7 +362,9 @@ void DescribeCity(TableRules& rules) {
     }
     AddReward(matching, "_GAReward_IfMatched");
     AddReward(matching, "_GAReward_IfNotMatched");
+}
 
+void DescribeShopAndSubscriptions(TableRules& rules) {
     Section& shop = rules.AddSection("ActionShopItems").Define("_ShopItemID", SHOP_ITEM);
     AddColumns(shop,
                {{"_ShopItemID", Text()},
@@ -380,18 +382,20 @@ void DescribeCity(TableRules& rules) {
         AddReward(shop, fmt::format("_ExtraReward{}", number));
     }
 
-    Section& energy = rules.AddSection("Energy");
-    energy.MinimumRows = 1;
-    energy.MaximumRows = 1;
-    AddColumns(energy, {{"_EnergyUnit", Positive()}, {"_RefillTime", Positive()}, {"_EnergyCap", Positive()}},
-               Required);
-
     Section& subscriptions = rules.AddSection("Subscriptions");
     subscriptions.MaximumRows = 1;
     AddColumns(subscriptions,
                {{"_GAPrice_Currency", Id({CURRENCY})},
                 {"_GAPrice_Amount", Positive()},
                 {"_GAExpirationTimeInDays", Positive()}},
+               Required);
+}
+
+void DescribeEnergy(TableRules& rules) {
+    Section& energy = rules.AddSection("Energy");
+    energy.MinimumRows = 1;
+    energy.MaximumRows = 1;
+    AddColumns(energy, {{"_EnergyUnit", Positive()}, {"_RefillTime", Positive()}, {"_EnergyCap", Positive()}},
                Required);
 }
 
@@ -407,8 +411,9 @@ void DescribeNewPlayer(TableRules& rules) {
 TableRules DescribeConfiguration() {
     TableRules rules;
     rules.Fix(CURRENCY, {"Energy", "Coins", "Stardust"});
-    rules.Fix("main character's rarity", {"MC"});
-    rules.Fix(DAY, {"MON", "TUE", "WED", "THU", "FRI", "SAT", "SUN"});
+    // The level-up costs of the heroine have a rarity of their own.
+    rules.Fix(MAIN_CHARACTER_RARITY, {"MC"});
+    rules.Fix(DAY, DAYS_OF_THE_WEEK);
     for (const ClothesCategory& category : ClothesCategory::ALL_CATEGORIES) {
         rules.Fix(CLOTHES_CATEGORY, {category.Name()});
     }
@@ -419,6 +424,8 @@ TableRules DescribeConfiguration() {
     DescribeBattles(rules);
     DescribeStories(rules);
     DescribeCity(rules);
+    DescribeShopAndSubscriptions(rules);
+    DescribeEnergy(rules);
     DescribeNewPlayer(rules);
     return rules;
 }

@@ -33,7 +33,7 @@ std::set<std::string> DaysOf(const Json& group) {
         return {};
     }
     if (*days == "Any") {
-        return {"MON", "TUE", "WED", "THU", "FRI", "SAT", "SUN"};
+        return {DAYS_OF_THE_WEEK.begin(), DAYS_OF_THE_WEEK.end()};
     }
     const std::vector<std::string> names = Split(days->get<std::string>(), ',');
     return {names.begin(), names.end()};
@@ -198,7 +198,7 @@ Rule OneGroupADay() {
                 }
             }
         }
-        for (const char* day : {"MON", "TUE", "WED", "THU", "FRI", "SAT", "SUN"}) {
+        for (const std::string& day : DAYS_OF_THE_WEEK) {
             if (groupsByDay[day] != 1) {
                 return fmt::format("On {} {} of these groups hold, where exactly one must", day, groupsByDay[day]);
             }

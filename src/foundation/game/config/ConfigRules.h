@@ -27,6 +27,7 @@ inline constexpr char ENEMY[] = "enemy";
 inline constexpr char FIGHTER[] = "character or enemy";
 inline constexpr char LEVEL_UP_ITEM[] = "level-up item";
 inline constexpr char LOCATION_TAG[] = "location tag";
+inline constexpr char MAIN_CHARACTER_RARITY[] = "main character's rarity";
 inline constexpr char MAIN_ACTION[] = "main story action";
 inline constexpr char MATCHING_GROUP[] = "matching group";
 inline constexpr char MISSION[] = "mission";
@@ -37,6 +38,9 @@ inline constexpr char SKILL[] = "skill";
 inline constexpr char STAT[] = "stat";
 
 inline constexpr int MaxEnemies = 4;
+
+/// The days of the week as the configuration writes them.
+inline const std::vector<std::string> DAYS_OF_THE_WEEK{"MON", "TUE", "WED", "THU", "FRI", "SAT", "SUN"};
 
 /// The top level is one past the last row of "CharactersLevelUp", which pays for the step to it.
 int TopLevel(const Json& config);
