@@ -12,32 +12,72 @@ namespace {
 using namespace Platform;
 namespace fs = std::filesystem;
 
-Json ReadJsonFile(const fs::path& file, const Json& (*requireForm)(const Json&)) {
-    try {
-        return requireForm(ParseJson(ReadFile(file)));
-    } catch (const JsonError& error) {
-        throw JsonError(fmt::format("{}: {}", file.string(), error.what()));
+/// A file that cannot be read costs only itself: the others are read on, so that every such fault is listed.
+class Reader {
+public:
+    explicit Reader(const fs::path& folder) {
+        _content.Places = {.ConfigFolder = (folder / "config").string(),
+                           .DocumentFile = (folder / "new-player.json").string()};
     }
-}
 
-Json ReadSections(const fs::path& folder) {
-    if (!fs::is_directory(folder)) {
-        throw IoError(fmt::format("There is no configuration folder at {}", folder.string()));
-    }
-    const std::set<fs::path> files{fs::directory_iterator(folder), fs::directory_iterator()};
-    Json sections = Json::object();
-    for (const fs::path& file : files) {
-        if (file.extension() == ".json") {
-            sections[file.stem().string()] = ReadJsonFile(file, AsArray);
+    void ReadSections(const fs::path& folder) {
+        if (!fs::is_directory(folder)) {
+            _faults.push_back({.File = folder.string(), .What = "There is no configuration folder here"});
+            return;
+        }
+        const std::set<fs::path> files{fs::directory_iterator(folder), fs::directory_iterator()};
+        for (const fs::path& file : files) {
+            if (file.extension() == ".json") {
+                ReadSection(file);
+            }
         }
     }
-    return sections;
-}
+
+    void ReadNewPlayer(const fs::path& file) {
+        Guard(file, [&] { _content.NewPlayer = AsObject(ParseJson(ReadFile(file))); });
+    }
+
+    Content Finish() {
+        if (!_faults.empty()) {
+            throw ContentFaultsError(std::move(_faults));
+        }
+        return std::move(_content);
+    }
+
+private:
+    void ReadSection(const fs::path& file) {
+        Guard(file, [&] {
+            TableFile table = TableFile::Parse(ReadFile(file));
+            _content.Config[file.stem().string()] = std::move(table.Rows);
+            _content.Places.RowLines[file.stem().string()] = std::move(table.Lines);
+        });
+    }
+
+    void Guard(const fs::path& file, const std::function<void()>& read) {
+        try {
+            read();
+        } catch (const JsonError& error) {
+            _faults.push_back({.File = file.string(), .What = error.what()});
+        } catch (const IoError& error) {
+            _faults.push_back({.File = file.string(), .What = error.what()});
+        }
+    }
+
+    Content _content{.Config = Json::object()};
+    std::vector<TableFault> _faults;
+};
 
 } // namespace
 
 Content Content::Load(const fs::path& folder) {
-    return {.Config = ReadSections(folder / "config"), .NewPlayer = ReadJsonFile(folder / "new-player.json", AsObject)};
+    Reader reader(folder);
+    reader.ReadSections(folder / "config");
+    reader.ReadNewPlayer(folder / "new-player.json");
+    return reader.Finish();
+}
+
+std::vector<TableFault> Content::Check(const TableRules& rules) const {
+    return rules.Check(Config, NewPlayer, Places);
 }
 
 } // namespace Duskmere::Backend

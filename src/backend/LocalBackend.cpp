@@ -3,6 +3,7 @@
 #include "backend/Endpoints.h"
 #include "platform/core/Log.h"
 #include "platform/device/Files.h"
+#include "platform/json/TableRules.h"
 #include "platform/net/LoopbackCertificate.h"
 
 #include <fmt/format.h>
@@ -55,6 +56,16 @@ void Reply(httplib::Response& response, int status, const Json& body) {
     response.set_content(WriteJson(body), "application/json; charset=UTF-8");
 }
 
+Content LoadContent(const BackendOptions& options) {
+    Content content = Content::Load(options.ContentFolder);
+    if (options.ContentRules) {
+        if (auto faults = content.Check(*options.ContentRules); !faults.empty()) {
+            throw ContentFaultsError(std::move(faults));
+        }
+    }
+    return content;
+}
+
 // By default the library would share a port that another server already listens on.
 void AllowQuickRestart(socket_t socket) {
     const int yes = 1;
@@ -67,7 +78,7 @@ class LocalBackend::Server {
 public:
     explicit Server(const BackendOptions& options)
         : Certificate(LoopbackCertificate::InFolder(options.DataFolder)),
-          _endpoints(Content::Load(options.ContentFolder), options.DataFolder / "players.sqlite"),
+          _endpoints(LoadContent(options), options.DataFolder / "players.sqlite"),
           _http(Certificate.CertificateFile.c_str(), Certificate.KeyFile.c_str()) {
         Route("/login", &Endpoints::LogIn);
         Route("/sync", &Endpoints::Sync);

@@ -4,12 +4,19 @@
 #include <memory>
 #include <string>
 
+namespace Platform {
+class TableRules;
+}
+
 namespace Duskmere::Backend {
 
 struct BackendOptions {
     /// Holds the database, the certificate and its key.
     std::filesystem::path DataFolder;
     std::filesystem::path ContentFolder;
+    /// What the content must be like. The backend knows nothing of the game, so whoever starts it says; without
+    /// rules it serves whatever reads as JSON.
+    std::shared_ptr<const Platform::TableRules> ContentRules;
     /// 0 takes any free port.
     int Port = 0;
 };
@@ -19,7 +26,8 @@ class LocalBackend {
 public:
     static constexpr std::size_t MaxBodySize = 4 * 1024 * 1024;
 
-    /// Returns once requests are being answered. Throws when the content, the data folder or the port is unusable.
+    /// Returns once requests are being answered. Throws when the content, the data folder or the port is unusable;
+    /// content that breaks its rules is a `ContentFaultsError` that lists every fault.
     explicit LocalBackend(const BackendOptions& options);
     ~LocalBackend();
 

@@ -84,6 +84,8 @@ TEST_F(ProgramTest, CheckingAssetsPrintsEachFaultWithItsFileAndLine) {
               1);
     EXPECT_THAT(Output, HasSubstr("Typo.xml:2: "));
     EXPECT_THAT(Output, HasSubstr("Enemies.json:3: There is no Template 'Characters/Nobody/Models/Nobody_character'"));
+    EXPECT_THAT(Output, HasSubstr("Enemies.json:3: row 1, column \"_EnemyName\": The column is required"));
+    EXPECT_THAT(Output, HasSubstr("Battles.json:2: row 1, column \"_Enemies\", value \"Tickmoth\": There is no enemy"));
 }
 
 } // namespace

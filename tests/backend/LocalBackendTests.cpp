@@ -7,6 +7,7 @@
 #include "support/platform/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
+#include <sys/wait.h>
 
 #include <csignal>
 
@@ -148,11 +149,13 @@ TEST_F(LocalBackendTest, WillNotStartOnATakenPortOrBrokenContent) {
 
     WriteFileAtomically(folder / "content/config/Energy.json", "[\n{]");
     EXPECT_THAT([&] { LocalBackend{options}; },
-                testing::ThrowsMessage<JsonError>(HasSubstr("Energy.json: The text is not valid JSON (line 2")));
+                testing::ThrowsMessage<JsonError>(HasSubstr("Energy.json:1: The text is not valid JSON (line 2")));
 }
 
 TEST_F(LocalBackendTest, AnAcknowledgedSaveSurvivesAKill) {
     backend.reset();
+    // The program holds its content to the game's rules.
+    options.ContentFolder = "content";
     std::optional<BackendProcess> process(options);
     address = process->Address;
     EXPECT_EQ(process->CertificateFile, certificate);
@@ -161,6 +164,25 @@ TEST_F(LocalBackendTest, AnAcknowledgedSaveSurvivesAKill) {
     address = process.emplace(options).Address;
     EXPECT_EQ(StateOf("secret"), R"({"B":1,"A":2.0})");
     EXPECT_EQ(SendEvent(token), 200);
+}
+
+TEST_F(LocalBackendTest, TheProgramRefusesContentThatBreaksItsRulesAndPrintsEachFault) {
+    copy(std::filesystem::path("content"), folder / "shipped", std::filesystem::copy_options::recursive);
+    WriteFileAtomically(folder / "shipped/config/Energy.json",
+                        R"([{"_EnergyUnit": 1, "_RefillTime": 0, "_EnergyCap": 40}])");
+    WriteFileAtomically(folder / "shipped/config/Stats.json", "[\n\n  {\"_StatID\": \"Luck\"}]");
+    const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("duskmere-backend");
+    const auto command = fmt::format("'{}' --data '{}' --content '{}' --port 0 2>&1", program.string(),
+                                     (folder / "other").string(), (folder / "shipped").string());
+    FILE* output = popen(command.c_str(), "r");
+    std::string printed;
+    for (std::array<char, 4096> line{}; std::fgets(line.data(), line.size(), output);) {
+        printed += line.data();
+    }
+    EXPECT_EQ(WEXITSTATUS(pclose(output)), 1);
+    EXPECT_THAT(printed, HasSubstr("config/Energy.json:1: row 1, column \"_RefillTime\", value 0: The value must be"));
+    EXPECT_THAT(printed, HasSubstr("config/Stats.json:3: row 1, column \"_StatID\", value \"Luck\""));
+    EXPECT_THAT(printed, Not(HasSubstr("address:")));
 }
 
 } // namespace

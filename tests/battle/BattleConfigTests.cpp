@@ -45,5 +45,13 @@ TEST_F(BattleConfigTest, FaultyDataFailsTheLogin) {
     }
 }
 
+TEST_F(BattleConfigTest, ARepeatedBattleNamesItsRowAndValue) {
+    Config["Battles"] = ParseJson(R"([{"_Id": "A", "_MapId": "M", "_Enemies": "a", "_Enemy1Level": 1},
+                                      {"_Id": "A", "_MapId": "M", "_Enemies": "a", "_Enemy1Level": 1}])");
+    const BattlesConfig battles(Bus);
+    EXPECT_THAT([&] { LogIn(); }, testing::ThrowsMessage<Error>(testing::HasSubstr(
+                                      R"("Battles", row 2, key "_Id", value "A": An earlier row has the same id)")));
+}
+
 } // namespace
 } // namespace Duskmere::Testing

@@ -15,11 +15,16 @@ void SplashController::Describe(TypeBuilder<SplashController>& type) {
     type.Base<Component>();
     type.Fields<&Self::_minSplashTimeMiliseconds>();
     type.Inject<&Self::_loginService, &Self::_sceneLoader, &Self::_userDataSerializationService,
-                &Self::_genericMessagePopupQueue, &Self::_eventBus, &Self::_clock, &Self::_device>();
+                &Self::_genericMessagePopupQueue, &Self::_eventBus, &Self::_clock, &Self::_device,
+                &Self::_contentDamage>();
 }
 
 Task<> SplashController::OpenGame() {
     const Stopwatch stopwatch(_clock);
+    if (!_contentDamage->Faults.empty()) {
+        ShowContentDamage();
+        co_return;
+    }
     if (!co_await TryLogin()) {
         co_return;
     }
@@ -69,6 +74,18 @@ void SplashController::AskForUpgrade(const std::string& storeUrl) {
     const auto openStore = [device = _device, storeUrl] { LogFailures([&] { device->OpenUrl(storeUrl); }); };
     _genericMessagePopupQueue->PushMessage("Old version installed", "Update your version to continue playing",
                                            openStore);
+}
+
+void SplashController::ShowContentDamage() {
+    const std::vector<std::string>& faults = _contentDamage->Faults;
+    const std::string others = faults.size() > 1 ? Format(" The log lists {0} more.", faults.size() - 1) : "";
+    // Closing it brings it back: the game cannot go on, and the player should still see why.
+    _genericMessagePopupQueue->PushMessage(
+        "Damaged content",
+        Format("The game's own content is damaged, so the city cannot open. Reinstalling the game mends it. "
+               "First fault:\n{0}.{1}",
+               faults.front(), others),
+        [self = Handle(this)] { self->ShowContentDamage(); });
 }
 
 } // namespace Duskmere

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/host/BackendConnection.h"
 #include "foundation/eventbus/IEventBus.h"
 #include "foundation/framework/login/ILoginService.h"
 #include "platform/core/Clock.h"
@@ -13,7 +14,7 @@ class IUserDataSerializationService;
 class SceneLoader;
 
 /// Logs in behind the splash, and then opens the game. A failed login restarts the client, unless the backend asks for
-/// a newer version.
+/// a newer version. Content that the local backend refused is named instead, since no retry could mend it.
 class SplashController final : public Component {
 public:
     static void Describe(TypeBuilder<SplashController>& type);
@@ -24,6 +25,7 @@ private:
     Task<> OpenGame();
     Task<bool> TryLogin();
     void AskForUpgrade(const std::string& storeUrl);
+    void ShowContentDamage();
 
     int _minSplashTimeMiliseconds = 1000;
     Injected<ILoginService> _loginService;
@@ -33,6 +35,7 @@ private:
     Injected<IEventBus> _eventBus;
     Injected<IClock> _clock;
     Injected<IDevice> _device;
+    Injected<ContentDamage> _contentDamage;
 };
 
 } // namespace Duskmere

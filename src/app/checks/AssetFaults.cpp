@@ -3,6 +3,7 @@
 #include "app/checks/BattleChecks.h"
 #include "app/checks/CharacterChecks.h"
 #include "app/checks/CodeChecks.h"
+#include "app/checks/ConfigurationCheck.h"
 #include "app/checks/ContentCheck.h"
 #include "app/checks/StoryChecks.h"
 #include "app/host/Game.h"
@@ -31,6 +32,7 @@ std::vector<std::string> FindAssetFaults(Game& game, const HostOptions& options)
     for (const ContentRule rule : ContentRules) {
         assets.ReportFailures(contentFolder, [&] { rule(content); });
     }
+    CheckConfiguration(assets, options.Content);
     return assets.Faults();
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "foundation/Namespaces.h"
+#include "platform/core/Object.h"
 #include "platform/device/Files.h"
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace Platform {
 class Container;
@@ -28,7 +30,17 @@ public:
     explicit UnopenedSavedGameError(const DamagedFileError& damage) : DamagedFileError(damage) {}
 };
 
-/// Binds `IHttpClient` and the backend's address in the root context. A local backend serves until that context goes.
+/// The faults for which the local backend refused the content it was to serve, as "file:line: what" with the file
+/// under the content folder. Empty when the content is sound, or the backend runs elsewhere.
+class ContentDamage final : public Object {
+public:
+    explicit ContentDamage(std::vector<std::string> faults) : Faults(std::move(faults)) {}
+
+    const std::vector<std::string> Faults;
+};
+
+/// Binds `IHttpClient`, the backend's address and `ContentDamage` in the root context. A local backend serves until
+/// that context goes; one that refuses its content is not started, and each fault is logged.
 void ConnectToBackend(Container& services, const BackendConnectionOptions& options);
 
 } // namespace Duskmere

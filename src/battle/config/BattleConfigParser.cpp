@@ -42,11 +42,18 @@ BattleConfigParser::BattleConfigParser(ConfigSection config, IBattlesConfig& bat
 
 void BattleConfigParser::LoadBattleConfig() {
     for (const ConfigRow& row : _config) {
-        if (row.Has(ENEMIES)) {
-            _battlesConfig.AddBattleConfig({.Id = row.Get<BattleId>(ID),
-                                            .MapId = row.Get<std::string>(MAP_ID),
-                                            .Enemies = ReadEnemies(row),
-                                            .ForcedSkills = ReadForcedSkills(row)});
+        if (!row.Has(ENEMIES)) {
+            continue;
+        }
+        BattleConfig battle{.Id = row.Get<BattleId>(ID),
+                            .MapId = row.Get<std::string>(MAP_ID),
+                            .Enemies = ReadEnemies(row),
+                            .ForcedSkills = ReadForcedSkills(row)};
+        try {
+            _battlesConfig.AddBattleConfig(std::move(battle));
+        } catch (const ArgumentError&) {
+            // The catalogue's own message names the id, but not the row that repeats it.
+            row.Fail(ID, "An earlier row has the same id");
         }
     }
 }

@@ -80,6 +80,7 @@ TEST_F(AnalyticsJourney, AnEventThatCannotBeBuiltStillLetsTheMissionCountTheActi
         player["CharacterServiceUserData"]["MainHeroine"]["m_Stats"]["Luck"] = {{"Amount", 1}};
     });
     EditContent("config/MainStory.json", [](Json& rows) { rows[0]["_A1Reward_Name"] = "Luck"; });
+    ServeContentUnchecked();
     Play(R"(allow-error An analytics event was lost
             tap Accept
             until FullRewardListView

@@ -271,6 +271,8 @@ protected:
             player["TutorialManagerUserData"] = Json::array({"FirstMission", "FirstShop"});
         });
         EditContent(GetParam().File, GetParam().Edit);
+        // The local backend would refuse some of these, but one elsewhere might serve them.
+        ServeContentUnchecked();
     }
 };
 

@@ -90,6 +90,24 @@ TEST_F(Boot, ALoginThatTheBackendRefusesSaysThatItDidNotRecogniseTheDevice) {
     Play("tap OK\nwait MainHubView\nabsent SplashCanvas");
 }
 
+TEST_F(Boot, ContentThatTheLocalBackendRefusesIsNamedAndNeverRetried) {
+    EditContent("config/Battles.json", [](Json& rows) { rows[1]["_Enemy1Level"] = "one"; });
+    EditContent("new-player.json", [](Json& player) { player["InventoryServiceUserData"][0]["Value"] = -5; });
+    Platform::Testing::LogCapture logs;
+    Play(R"(allow-error config/Battles.json
+            allow-error new-player.json
+            allow-error refused its content
+            wait Damaged content
+            wait config/Battles.json:8: row 2, column "_Enemy1Level", value "one": The value is not a whole number
+            wait The log lists 1 more)");
+    EXPECT_THAT(logs.TakeErrors(),
+                ElementsAre(testing::HasSubstr("with 2 fault(s)"), testing::HasSubstr("Battles.json:8: row 2"),
+                            testing::HasSubstr("new-player.json:1: InventoryServiceUserData[0]")));
+    Play("tap OK\nrun 3\nwait Damaged content");
+    EXPECT_THAT(Play("state")["texts"].dump(), testing::Not(testing::HasSubstr("Unreadable reply")));
+    EXPECT_EQ(Logins(), 0);
+}
+
 TEST_F(Boot, ARefusedSaveRestartsTheGameOnceHoweverOftenItIsRefused) {
     SkipTerms();
     Play("wait MainHubView\nabsent SplashCanvas");

@@ -150,6 +150,8 @@ TEST_F(Wardrobe, APieceThatAnUpdateTookAwayCountsAsNotWornAndSheCanStillLeave) {
         outfit.erase("BlackJeans");
         outfit["RetiredJeans"] = {Heroine.Name()};
     });
+    // Her saved outfit comes from before the update, which no check of today's content sees.
+    ServeContentUnchecked();
     OpenHub();
     EXPECT_THAT(Worn(), UnorderedElementsAre("DenimJacket", "StripedTee", "CanvasSneakers"));
     Play(R"(tap Wardrobe

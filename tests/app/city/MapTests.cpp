@@ -99,7 +99,11 @@ TEST_F(MissionList, SaysItIsEmptyOnlyWhenNothingIsListed) {
 TEST_F(MissionList, LeavesOutTheStoryOfAContactWhoHasNotJoined) {
     CompleteMissions(2);
     EditContent("new-player.json", [](Json& player) { player["CharacterServiceUserData"].erase("Quenna"); });
-    EditContent("config/ContactStories.json", [](Json& rows) { rows[0].erase("_MRestr_Type"); });
+    EditContent("config/ContactStories.json", [](Json& rows) {
+        for (const char* column : {"_MRestr_Type", "_MRestr_Value", "_MRestr_Amount"}) {
+            rows[0].erase(column);
+        }
+    });
     OpenHub();
     Play("tap GoOut\ntap ContactMissions");
     EXPECT_THAT(Shown("texts"), Contains(NoMissions));

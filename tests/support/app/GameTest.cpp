@@ -107,6 +107,13 @@ void GameTest::SkipTutorials() {
     });
 }
 
+void GameTest::ServeContentUnchecked() {
+    _uncheckedBackend = std::make_unique<Backend::LocalBackend>(Backend::BackendOptions{
+        .DataFolder = Options.Host.DataFolder() / "backend", .ContentFolder = Options.Host.Content});
+    Options.Host.Backend = _uncheckedBackend->Address();
+    Options.Host.CaFile = _uncheckedBackend->CertificateFile();
+}
+
 void GameTest::UseFixtureScene(std::string scene) {
     Options.Host.AssetFolders.emplace_back("tests/assets");
     Options.Host.FirstScene = std::move(scene);

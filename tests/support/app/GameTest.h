@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/LocalBackend.h"
 #include "driver/Driver.h"
 #include "driver/LoggedErrors.h"
 #include "support/app/UnreliableNetwork.h"
@@ -49,6 +50,10 @@ protected:
     /// next opening.
     void EditContent(const std::filesystem::path& file, const std::function<void(Platform::Json&)>& edit);
 
+    /// From the next opening, the content is served as a backend elsewhere would serve it: without the local backend's
+    /// check, so that the game's own defences meet what that check refuses. Call it after the last `EditContent`.
+    void ServeContentUnchecked();
+
     /// The ways in which a player's copy of the game can hold a bad file.
     enum class AssetDamage { RandomBytes, Emptied, Deleted, FolderInItsPlace };
 
@@ -78,6 +83,7 @@ private:
     void Release();
 
     std::unique_ptr<Driving::Driver> _driver;
+    std::unique_ptr<Backend::LocalBackend> _uncheckedBackend;
 };
 
 } // namespace Duskmere::Testing

@@ -28,8 +28,20 @@ const Json& ConfigRow::Cell(std::string_view key) const {
 }
 
 void ConfigRow::Fail(std::string_view key, std::string_view problem) const {
-    throw ConfigError(
-        fmt::format("Configuration section \"{}\", row {}, key \"{}\": {}", _section, _index + 1, key, problem));
+    throw ConfigError(fmt::format("Configuration section \"{}\", row {}, key \"{}\"{}: {}", _section, _index + 1, key,
+                                  ShownValue(key), problem));
+}
+
+/// The faulty value, as the authoring check shows it, so that the author finds the same cell; cut short, since a
+/// damaged reply may hold anything.
+std::string ConfigRow::ShownValue(std::string_view key) const {
+    constexpr std::size_t MostShown = 60;
+    const Json* cell = FindMember(*_cells, key);
+    if (!cell) {
+        return "";
+    }
+    const std::string text = WriteJson(*cell);
+    return fmt::format(", value {}", text.size() <= MostShown ? text : text.substr(0, MostShown) + "...");
 }
 
 ConfigSection::ConfigSection(const Json& config, std::string name) : _name(std::move(name)) {

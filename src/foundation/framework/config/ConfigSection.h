@@ -45,6 +45,8 @@ public:
     [[noreturn]] void Fail(std::string_view key, std::string_view problem) const;
 
 private:
+    std::string ShownValue(std::string_view key) const;
+
     std::string _section;
     std::size_t _index;
     const Json* _cells;

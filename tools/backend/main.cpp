@@ -1,4 +1,6 @@
 #include "backend/LocalBackend.h"
+#include "foundation/game/config/ConfigDescription.h"
+#include "platform/json/TableRules.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -30,7 +32,9 @@ void ServeUntilInterrupted(const BackendOptions& options) {
 } // namespace
 
 int main(int argc, char** argv) {
-    BackendOptions options{.ContentFolder = "content"};
+    BackendOptions options{.ContentFolder = "content",
+                           .ContentRules =
+                               std::make_shared<const Platform::TableRules>(Duskmere::DescribeConfiguration())};
     CLI::App commandLine("The Duskmere backend, on loopback. Give the game its address and certificate as --backend "
                          "and --ca-file.");
     commandLine.add_option("--data", options.DataFolder, "Folder for the players and the certificate")->required();

@@ -1,0 +1,266 @@
+#include "foundation/game/config/ConfigRules.h"
+
+#include "platform/core/Text.h"
+
+#include <fmt/format.h>
+
+#include <regex>
+#include <set>
+
+namespace Duskmere::ConfigRules {
+namespace {
+
+using namespace Platform;
+using namespace Platform::CellRules;
+
+/// The cap of "Energy", or none when it does not read.
+std::optional<int> EnergyCap(const Json& config) {
+    const Json* rows = FindMember(config, "Energy");
+    const Json* cap = rows && rows->is_array() && !rows->empty() ? FindMember(rows->front(), "_EnergyCap") : nullptr;
+    return cap ? TryParse<int>(TextOf(*cap)) : std::nullopt;
+}
+
+/// The login reads the main story first, then the contact stories, then the repeatable activities.
+int ReadingOrder(std::string_view section) {
+    constexpr std::array<std::string_view, 3> order{"MainStory", "ContactStories", "GrindingActions"};
+    return static_cast<int>(std::ranges::find(order, section) - order.begin());
+}
+
+/// The days of a matching group, from its "_MainCondDay"; none when that does not read.
+std::set<std::string> DaysOf(const Json& group) {
+    const Json* days = FindMember(group, "_MainCondDay");
+    if (!days || !days->is_string()) {
+        return {};
+    }
+    if (*days == "Any") {
+        return {DAYS_OF_THE_WEEK.begin(), DAYS_OF_THE_WEEK.end()};
+    }
+    const std::vector<std::string> names = Split(days->get<std::string>(), ',');
+    return {names.begin(), names.end()};
+}
+
+} // namespace
+
+int TopLevel(const Json& config) {
+    int top = 1;
+    if (const Json* rows = FindMember(config, "CharactersLevelUp"); rows && rows->is_array()) {
+        for (const Json& row : *rows) {
+            if (const Json* level = FindMember(row, "_CharacterLevel")) {
+                top = std::max(top, TryParse<int>(TextOf(*level)).value_or(0) + 1);
+            }
+        }
+    }
+    return top;
+}
+
+Rule Level() {
+    return [](const CellView& cell) { return CheckWhole(cell.Value, 1, TopLevel(cell.Config)); };
+}
+
+Rule EnemyLevel() {
+    return [](const CellView& cell) { return CheckWhole(cell.Value, 1, 2 * TopLevel(cell.Config)); };
+}
+
+Rule EnergyCost() {
+    return [](const CellView& cell) { return CheckWhole(cell.Value, 0, EnergyCap(cell.Config).value_or(INT_MAX)); };
+}
+
+Rule Resource() {
+    return Id({CURRENCY, LEVEL_UP_ITEM, CLOTHES});
+}
+
+Rule Days() {
+    return [](const CellView& cell) -> std::optional<std::string> {
+        if (cell.Value == "Any") {
+            return std::nullopt;
+        }
+        return CheckIds(cell, {DAY}, true);
+    };
+}
+
+Rule UnlockedBy() {
+    return [](const CellView& cell) -> std::optional<std::string> {
+        if (const auto problem = CheckText(cell.Value)) {
+            return problem;
+        }
+        for (const std::string& id : Split(cell.Value.get<std::string>(), ',')) {
+            const auto place = cell.Ids.PlaceOf(ACTION, id);
+            if (!place) {
+                return fmt::format("There is no action '{}'", id);
+            }
+            const bool isSameSection = place->Section == cell.Section;
+            const bool isSelf = isSameSection && place->Row == cell.RowIndex && cell.Section == "GrindingActions";
+            if (ReadingOrder(place->Section) > ReadingOrder(cell.Section) ||
+                (isSameSection && place->Row > cell.RowIndex)) {
+                return fmt::format("The action '{}' is read only after this row, so it cannot unlock it", id);
+            }
+            if (isSelf) {
+                return fmt::format("The activity '{}' cannot unlock itself", id);
+            }
+        }
+        return std::nullopt;
+    };
+}
+
+Rule FirstRowNeeds(std::string what, std::vector<std::string> columns, std::vector<std::string> needed) {
+    return Both(Text(), [=](const CellView& cell) -> std::optional<std::string> {
+        if (HasEarlierRowLike(cell, columns)) {
+            return std::nullopt;
+        }
+        for (const std::string& column : needed) {
+            if (!cell.Row.contains(column)) {
+                return fmt::format("The first row of a {} needs \"{}\"", what, column);
+            }
+        }
+        return std::nullopt;
+    });
+}
+
+Rule RewardOfAMission() {
+    return [](const CellView& cell) -> std::optional<std::string> {
+        const Json* trigger = FindMember(cell.Row, "_Rewards_Trigger");
+        const bool goesElsewhere = trigger && (*trigger == "Chapter_End" || *trigger == "Book_End");
+        if (cell.Row.contains("_MID") || goesElsewhere) {
+            return std::nullopt;
+        }
+        return "The row names no \"_MID\" to pay this to; a \"_Rewards_Trigger\" of Chapter_End or Book_End gives it "
+               "to "
+               "the chapter or the book";
+    };
+}
+
+Rule EachPairOnce(std::string keyColumn) {
+    return [=](const CellView& cell) -> std::optional<std::string> {
+        const std::vector<std::string> listed = Split(cell.Value.get<std::string>(), ',');
+        std::set<std::string> seen;
+        const Json* rows = FindMember(cell.Config, cell.Section);
+        for (std::size_t row = 0; rows && row < cell.RowIndex; ++row) {
+            const Json& earlier = (*rows)[row];
+            const Json* list = FindMember(earlier, cell.Key);
+            if (FindMember(earlier, keyColumn) && *FindMember(earlier, keyColumn) == cell.Row.at(keyColumn) && list &&
+                list->is_string()) {
+                for (const std::string& name : Split(list->get<std::string>(), ',')) {
+                    seen.insert(name);
+                }
+            }
+        }
+        for (const std::string& name : listed) {
+            if (!seen.insert(name).second) {
+                return fmt::format("The rule between {} and {} is given twice", TextOf(cell.Row.at(keyColumn)), name);
+            }
+        }
+        return std::nullopt;
+    };
+}
+
+Rule CombosHaveCasters() {
+    return [](const CellView& cell) -> std::optional<std::string> {
+        if (cell.Value != "Combo") {
+            return std::nullopt;
+        }
+        for (const char* caster : {"_ComboCaster1", "_ComboCaster2"}) {
+            if (!cell.Row.contains(caster)) {
+                return fmt::format("A combo needs \"{}\"", caster);
+            }
+        }
+        return std::nullopt;
+    };
+}
+
+Rule SpecialTooltip() {
+    return Both(Text(), [](const CellView& cell) -> std::optional<std::string> {
+        static const std::regex placeholder(R"(\{(\w+)\})");
+        const auto text = cell.Value.get<std::string>();
+        int count = 0;
+        for (std::sregex_iterator match(text.begin(), text.end(), placeholder), end; match != end; ++match, ++count) {
+            if (match->str(1) != "MatchPreconditionValue" && match->str(1) != "SpecialShopItem") {
+                return fmt::format("A tooltip shows {{MatchPreconditionValue}} or {{SpecialShopItem}}, not {{{}}}",
+                                   match->str(1));
+            }
+        }
+        if (count > 1) {
+            return "A tooltip shows at most one value";
+        }
+        return std::nullopt;
+    });
+}
+
+Rule OneGroupADay() {
+    return [](const CellView& cell) -> std::optional<std::string> {
+        const Json* groups = FindMember(cell.Config, "ActionMatchingGroups");
+        std::map<std::string, int> groupsByDay;
+        for (const std::string& id : Split(cell.Value.get<std::string>(), ',')) {
+            for (const Json& group : groups && groups->is_array() ? *groups : Json::array()) {
+                if (FindMember(group, "_GA_MechanicIDs") && group["_GA_MechanicIDs"] == id) {
+                    for (const std::string& day : DaysOf(group)) {
+                        ++groupsByDay[day];
+                    }
+                }
+            }
+        }
+        for (const std::string& day : DAYS_OF_THE_WEEK) {
+            if (groupsByDay[day] != 1) {
+                return fmt::format("On {} {} of these groups hold, where exactly one must", day, groupsByDay[day]);
+            }
+        }
+        return std::nullopt;
+    };
+}
+
+Rule EnemiesWithLevels() {
+    return [](const CellView& cell) -> std::optional<std::string> {
+        if (const auto problem = CheckIds(cell, {ENEMY}, true)) {
+            return problem;
+        }
+        const auto count = static_cast<int>(Split(cell.Value.get<std::string>(), ',').size());
+        if (count > MaxEnemies) {
+            return fmt::format("A battle has at most {} enemies", MaxEnemies);
+        }
+        for (int number = 1; number <= count; ++number) {
+            if (!cell.Row.contains(fmt::format("_Enemy{}Level", number))) {
+                return fmt::format("Enemy {} has no \"_Enemy{}Level\"", number, number);
+            }
+        }
+        return std::nullopt;
+    };
+}
+
+void AddReward(Section& section, const std::string& reward, Rule alsoOfType) {
+    const std::string type = reward + "_Type";
+    Rule typeRule = OneOf({"Stats", "Resources", "CharacterShard", "Clothes", "LevelUpItem", "Bond XP"});
+    section.Add(type, Optional, alsoOfType ? Both(typeRule, alsoOfType) : typeRule);
+    section.Add(reward + "_Name", Optional,
+                ByColumn(type, {{"Stats", Id({STAT})},
+                                {"Resources", Resource()},
+                                {"CharacterShard", Id({CHARACTER})},
+                                {"Clothes", Id({CLOTHES})},
+                                {"LevelUpItem", Id({LEVEL_UP_ITEM})},
+                                {"Bond XP", Id({CHARACTER})}}));
+    section.Add(reward + "_Chance", Optional, Number(0, 1, false));
+    section.Add(reward + "_Amount", Optional, Positive());
+    section.Group({type, reward + "_Name", reward + "_Chance", reward + "_Amount"});
+}
+
+void AddRestriction(Section& section, const std::string& prefix) {
+    const std::string type = prefix + "Restr_Type";
+    section.Add(type, Optional, OneOf({"Stats", "ClothesTag", "CharacterLevel", "BondLevel"}));
+    section.Add(prefix + "Restr_Value", Optional,
+                ByColumn(type, {{"Stats", Id({STAT})},
+                                {"ClothesTag", Id({CLOTHES_TAG})},
+                                {"CharacterLevel", Id({CHARACTER})},
+                                {"BondLevel", Id({CHARACTER})}}));
+    section.Add(prefix + "Restr_Amount", Optional,
+                ByColumn(type, {{"Stats", Positive()},
+                                {"ClothesTag", Positive()},
+                                {"CharacterLevel", Level()},
+                                {"BondLevel", Positive()}}));
+    section.Group({type, prefix + "Restr_Value", prefix + "Restr_Amount"});
+}
+
+void AddTags(Section& section, const std::string& prefix, int count, const char* kind) {
+    for (int number = 1; number <= count; ++number) {
+        section.Add(fmt::format("{}Tag{}", prefix, number), Optional, Id({kind}));
+    }
+}
+
+} // namespace Duskmere::ConfigRules

@@ -1,0 +1,123 @@
+#include "foundation/game/config/NewPlayerCheck.h"
+
+#include "foundation/game/config/ConfigRules.h"
+
+#include <fmt/format.h>
+
+namespace Duskmere {
+
+using namespace Platform;
+using namespace Platform::CellRules;
+using namespace ConfigRules;
+
+void NewPlayerCheck::Check(const Json& player) {
+    if (!player.is_object()) {
+        _report("the file", "The new player is not an object");
+        return;
+    }
+    ForEachMember(FindMember(player, "CharacterServiceUserData"), "CharacterServiceUserData",
+                  [&](const std::string& where, const std::string& id, const Json& character) {
+                      RequireId(where, CHARACTER, id);
+                      CheckCharacter(where, character);
+                  });
+    ForEachMember(FindMember(player, "CharacterServiceStatModifiersUserData"), "CharacterServiceStatModifiersUserData",
+                  [&](const std::string& where, const std::string& id, const Json& modifiers) {
+                      RequireId(where, CHARACTER, id);
+                      ForEachMember(&modifiers, where,
+                                    [&](const std::string& inner, const std::string& stat, const Json&) {
+                                        RequireId(inner, STAT, stat);
+                                    });
+                  });
+    ForEachMember(FindMember(player, "ClothesServiceUserData"), "ClothesServiceUserData",
+                  [&](const std::string& where, const std::string& id, const Json& wearers) {
+                      RequireId(where, CLOTHES, id);
+                      CheckWearers(where, wearers);
+                  });
+    CheckInventory(player);
+}
+
+void NewPlayerCheck::ForEachMember(const Json* object, const std::string& path, const Visit& visit) {
+    if (!object) {
+        return;
+    }
+    if (!object->is_object()) {
+        _report(path, "This must be an object");
+        return;
+    }
+    for (const auto& [key, value] : object->items()) {
+        visit(path + "." + key, key, value);
+    }
+}
+
+void NewPlayerCheck::RequireId(const std::string& where, const char* kind, const std::string& id) {
+    if (!_ids.Has(kind, id)) {
+        _report(where, fmt::format("There is no {} '{}'", kind, id));
+    }
+}
+
+void NewPlayerCheck::RequireWhole(const std::string& where, const Json* value, int minimum, int maximum) {
+    if (!value) {
+        return;
+    }
+    if (const auto problem = CheckWhole(*value, minimum, maximum)) {
+        _report(where, fmt::format("{}: {}", WriteJson(*value), *problem));
+    }
+}
+
+void NewPlayerCheck::CheckCharacter(const std::string& where, const Json& character) {
+    if (!character.is_object()) {
+        _report(where, "This must be an object");
+        return;
+    }
+    // A contact who is known but not yet won over is at level 0.
+    RequireWhole(where + ".Level", FindMember(character, "Level"), 0, _topLevel);
+    for (const char* count : {"Rank", "BondLevel", "ShardsAmount", "BondXp", "HangoutCooldown"}) {
+        RequireWhole(where + "." + count, FindMember(character, count), 0);
+    }
+    ForEachMember(FindMember(character, "m_Stats"), where + ".m_Stats",
+                  [&](const std::string& inner, const std::string& stat, const Json& value) {
+                      RequireId(inner, STAT, stat);
+                      RequireWhole(inner + ".Amount", FindMember(value, "Amount"), 0);
+                  });
+}
+
+void NewPlayerCheck::CheckWearers(const std::string& where, const Json& wearers) {
+    if (!wearers.is_array()) {
+        _report(where, "This must be an array of character ids");
+        return;
+    }
+    for (const Json& wearer : wearers) {
+        if (!wearer.is_string()) {
+            _report(where, fmt::format("{}: This is no character id", WriteJson(wearer)));
+        } else {
+            RequireId(where, CHARACTER, wearer.get<std::string>());
+        }
+    }
+}
+
+void NewPlayerCheck::CheckInventory(const Json& player) {
+    const Json* inventory = FindMember(player, "InventoryServiceUserData");
+    if (!inventory) {
+        return;
+    }
+    if (!inventory->is_array()) {
+        _report("InventoryServiceUserData", "This must be an array of \"Key\" and \"Value\"");
+        return;
+    }
+    for (std::size_t index = 0; index < inventory->size(); ++index) {
+        const Json& entry = (*inventory)[index];
+        const Json* key = FindMember(entry, "Key");
+        const std::string where = fmt::format("InventoryServiceUserData[{}]", index);
+        if (!key || !key->is_string() || !FindMember(entry, "Value")) {
+            _report(where, "This must be an object of \"Key\" and \"Value\"");
+            continue;
+        }
+        const std::string id = key->get<std::string>();
+        if (!_ids.Has(CURRENCY, id) && !_ids.Has(LEVEL_UP_ITEM, id) && !_ids.Has(CLOTHES, id)) {
+            _report(where, fmt::format("There is no currency, level-up item or clothes '{}'", id));
+        }
+        RequireWhole(where + "." + id, FindMember(entry, "Value"), 0);
+    }
+}
+
+} // namespace Duskmere

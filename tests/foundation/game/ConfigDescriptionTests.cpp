@@ -1,0 +1,249 @@
+#include "backend/Content.h"
+#include "foundation/game/config/ConfigDescription.h"
+#include "platform/device/Files.h"
+#include "support/platform/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+
+namespace Duskmere {
+namespace {
+
+using namespace Platform;
+using testing::HasSubstr;
+
+/// One mistake an author may make: the cells of a row of the shipped content that are changed (null removes a
+/// cell), the column that the fault must name, and a piece of what it must say.
+struct Mistake {
+    const char* Section;
+    int Row;
+    Json Cells;
+    const char* Column;
+    const char* Fault;
+};
+
+std::ostream& operator<<(std::ostream& stream, const Mistake& mistake) {
+    return stream << mistake.Section << " row " << mistake.Row + 1 << " " << WriteJson(mistake.Cells);
+}
+
+class ConfigDescriptionTest : public testing::TestWithParam<Mistake> {
+protected:
+    static std::vector<std::string> Faults(const Backend::Content& content) {
+        std::vector<std::string> texts;
+        for (const TableFault& fault : content.Check(DescribeConfiguration())) {
+            texts.push_back(fault.Text());
+        }
+        return texts;
+    }
+
+    Backend::Content content = Backend::Content::Load("content");
+};
+
+TEST_F(ConfigDescriptionTest, TheShippedContentHasNoFault) {
+    EXPECT_THAT(Faults(content), testing::IsEmpty());
+}
+
+TEST_P(ConfigDescriptionTest, EachMistakeIsNamedWithItsFileRowAndColumn) {
+    const Mistake& mistake = GetParam();
+    Json& row = content.Config.at(mistake.Section).at(mistake.Row);
+    for (const auto& [column, value] : mistake.Cells.items()) {
+        if (value.is_null()) {
+            row.erase(column);
+        } else {
+            row[column] = value;
+        }
+    }
+    const std::string place =
+        fmt::format("config/{}.json:{}: row {}, column \"{}\"", mistake.Section,
+                    content.Places.RowLines.at(mistake.Section).at(mistake.Row), mistake.Row + 1, mistake.Column);
+    EXPECT_THAT(Faults(content), testing::Contains(testing::AllOf(HasSubstr(place), HasSubstr(mistake.Fault))));
+}
+
+Json Reward(const char* prefix, const char* type, const char* name, Json amount = 1, Json chance = 1) {
+    return {{std::string(prefix) + "_Type", type},
+            {std::string(prefix) + "_Name", name},
+            {std::string(prefix) + "_Chance", std::move(chance)},
+            {std::string(prefix) + "_Amount", std::move(amount)}};
+}
+
+Json Restriction(const char* prefix, const char* type, const char* value, Json amount = 1) {
+    return {{std::string(prefix) + "Restr_Type", type},
+            {std::string(prefix) + "Restr_Value", value},
+            {std::string(prefix) + "Restr_Amount", std::move(amount)}};
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Types, ConfigDescriptionTest, testing::Values(
+    Mistake{"Battles", 1, {{"_Enemy1Level", "one"}}, "_Enemy1Level", "not a whole number"},
+    Mistake{"Enemies", 0, {{"_Combat_BaseStat_Attack", "strong"}}, "_Combat_BaseStat_Attack", "not a whole number"},
+    Mistake{"MainStory", 0, {{"_A1Energy", 1.5}}, "_A1Energy", "not a whole number"},
+    Mistake{"Skills", 0, {{"_SkillEffect1_Impact", "a lot"}}, "_SkillEffect1_Impact", "not a number"},
+    Mistake{"MainStory", 0, {{"_A1UnlockedByShown", "yes"}}, "_A1UnlockedByShown", "neither true nor false"},
+    Mistake{"Stats", 0, {{"_StatName", ""}}, "_StatName", "empty"},
+    Mistake{"Characters", 0, {{"_CharacterName", nullptr}}, "_CharacterName", "required"},
+    Mistake{"MainStory", 0, {{"_A1Reward_Nmae", "Courage"}}, "_A1Reward_Nmae", "no such column"},
+    Mistake{"MainStory", 0, {{"_A1Reward_Amount", nullptr}}, "_A1Reward_Amount", "required beside"},
+    Mistake{"GrindingActions", 0, {{"_GADay_Slot", "Noon"}}, "_GADay_Slot", "one of Any, Day, Evening, Duskmere"},
+    Mistake{"SkillsEffects", 0, {{"_SkillEffectType", "Poison"}}, "_SkillEffectType", "one of"},
+    Mistake{"SkillsEffects", 0, {{"_Target1", "Everyone"}}, "_Target1", "one of"},
+    Mistake{"BondLevel", 0, {{"_BondXp", "100,x"}}, "_BondXp", "positive whole number"},
+    Mistake{"BondXpSources", 0, {{"_Criteria", "Rude Answer"}}, "_Criteria", "one of"},
+    Mistake{"ActionShopItems", 0, {{"_ItemDay", "MON, TUE"}}, "_ItemDay", "There is no day ' TUE'"}));
+
+INSTANTIATE_TEST_SUITE_P(Values, ConfigDescriptionTest, testing::Values(
+    Mistake{"Misc", 0, {{"_Value", 0}}, "_Value", "1 or more"},
+    Mistake{"Misc", 2, {{"_Value", 3}}, "_Value", "from more than 0 to 1"},
+    Mistake{"Energy", 0, {{"_RefillTime", 0}}, "_RefillTime", "1 or more"},
+    Mistake{"MainStory", 0, Reward("_MReward1", "Resources", "Coins", -5), "_MReward1_Amount", "1 or more"},
+    Mistake{"ActionShopItems", 0, {{"_PriceAmount", 0}}, "_PriceAmount", "1 or more"},
+    Mistake{"CharacterRarity", 0, {{"_ShardsToUnlock", 0}}, "_ShardsToUnlock", "1 or more"},
+    Mistake{"Clothes", 0, {{"_StatIncrease", -1}}, "_StatIncrease", "1 or more"},
+    Mistake{"GrindingActions", 0, {{"_GAEnergy", -1}}, "_GAEnergy", "0 or more"},
+    Mistake{"MainStory", 0, {{"_A1Energy", 41}}, "_A1Energy", "40 or less"},
+    Mistake{"MainStory", 0, Reward("_A1Reward", "Stats", "Courage", 1, 0),
+            "_A1Reward_Chance", "from more than 0 to 1"},
+    Mistake{"Battles", 1, {{"_Enemy1Level", 50}}, "_Enemy1Level", "10 or less"},
+    Mistake{"ContactStories", 0, Restriction("_A1", "CharacterLevel", "Quenna", 9), "_A1Restr_Amount", "5 or less"},
+    Mistake{"Subscriptions", 0, {{"_GAExpirationTimeInDays", 0}}, "_GAExpirationTimeInDays", "1 or more"}));
+
+INSTANTIATE_TEST_SUITE_P(Ids, ConfigDescriptionTest, testing::Values(
+    Mistake{"MainStory", 0, {{"_A1UnlockedBy", "NoSuchAction"}}, "_A1UnlockedBy", "no action 'NoSuchAction'"},
+    Mistake{"GrindingActions", 0, {{"_GAUnlockedBy", "MothHunt,Nope"}}, "_GAUnlockedBy", "no action 'Nope'"},
+    Mistake{"Misc", 3, {{"_Value", "NoSuchAction"}}, "_Value", "no main story action 'NoSuchAction'"},
+    Mistake{"MainStory", 0, Reward("_A1Reward", "Stats", "NoSuchStat"), "_A1Reward_Name", "no stat"},
+    Mistake{"MainStory", 0, Reward("_A1Reward", "Luck", "Courage"), "_A1Reward_Type", "one of Stats"},
+    Mistake{"MainStory", 0, Reward("_MReward2", "Resources", "NoSuchResource"), "_MReward2_Name",
+            "no currency or level-up item or clothes"},
+    Mistake{"GrindingActions", 0, Reward("_GAReward2", "CharacterShard", "Nobody"), "_GAReward2_Name",
+            "no character 'Nobody'"},
+    Mistake{"ContactStories", 0, Reward("_A1Reward", "Bond XP", "Nobody"), "_A1Reward_Name", "no character"},
+    Mistake{"ActionShopItems", 0, Reward("_BaseReward1", "Clothes", "Cape"), "_BaseReward1_Name", "no clothes"},
+    Mistake{"ActionMatchingGroups", 0, Reward("_GAReward_IfMatched", "LevelUpItem", "Rock"),
+            "_GAReward_IfMatched_Name", "no level-up item"},
+    Mistake{"MainStory", 0, {{"_A1Place", "Mars"}}, "_A1Place", "no place 'Mars'"},
+    Mistake{"GrindingActions", 0, {{"_Place_ID", "Mars"}}, "_Place_ID", "no place"},
+    Mistake{"New York", 1, {{"_PlaceTag1", "Loud"}}, "_PlaceTag1", "no location tag 'Loud'"},
+    Mistake{"New York", 0, Restriction("_P", "ClothesTag", "Shiny"), "_PRestr_Value", "no clothes tag"},
+    Mistake{"MainStory", 0, Restriction("_A1", "Stats", "Luck"), "_A1Restr_Value", "no stat"},
+    Mistake{"Characters", 0, {{"_CharTag1", "Grumpy"}}, "_CharTag1", "no character tag"},
+    Mistake{"Clothes", 0, {{"_ClothesTag1", "Shiny"}}, "_ClothesTag1", "no clothes tag"},
+    Mistake{"TagsMatching", 0, {{"_LocationTagIds", "Loud"}}, "_LocationTagIds", "no location tag"},
+    Mistake{"ActionMatchingGroups", 0, {{"_MatchCond1_Value", "Shiny"}}, "_MatchCond1_Value", "no clothes tag"},
+    Mistake{"MainStory", 1, {{"_A2_CombatID", "Battle_Nowhere"}}, "_A2_CombatID", "no battle"},
+    Mistake{"Battles", 1, {{"_Enemies", "Tickmoth,Dragon"}}, "_Enemies", "no enemy 'Dragon'"},
+    Mistake{"Battles", 1, {{"_Enemy2Level", nullptr}}, "_Enemies", "Enemy 2 has no"},
+    Mistake{"Battles", 1, {{"_ForcedSkills", "SecondHand,Fireball"}}, "_ForcedSkills", "no skill 'Fireball'"},
+    Mistake{"Characters", 0, {{"_Skill3ID", "Fireball"}}, "_Skill3ID", "no skill"},
+    Mistake{"Enemies", 0, {{"_Skill1ID", "Fireball"}}, "_Skill1ID", "no skill"},
+    Mistake{"Skills", 0, {{"_SkillEffect1ID", "Frost"}}, "_SkillEffect1ID", "no skill effect 'Frost'"},
+    Mistake{"Skills", 0, {{"_ComboCaster1", "Nobody"}}, "_ComboCaster1", "no character"},
+    Mistake{"ContactStories", 0, {{"_CharacterID", "Nobody"}}, "_CharacterID", "no character"},
+    Mistake{"Clothes", 0, {{"_ClothesCharacter", "Nobody"}}, "_ClothesCharacter", "no character"},
+    Mistake{"ComboSpecialSkills", 0, {{"_Character", "Nobody"}}, "_Character", "no character"},
+    Mistake{"Clothes", 0, {{"_ClothesCategory", "Hat"}}, "_ClothesCategory", "no clothes category"},
+    Mistake{"Clothes", 0, {{"_Stat", "Luck"}}, "_Stat", "no stat"},
+    Mistake{"ClothesCategoriesRules", 1, {{"_CantCombineCategoriesAll", "Top,Hat"}}, "_CantCombineCategoriesAll",
+            "no clothes category 'Hat'"},
+    Mistake{"ClothesSubcategoriesRules", 0, {{"_ClothesSubcategory", "Cape"}}, "_ClothesSubcategory",
+            "no clothes subcategory"},
+    Mistake{"Characters", 0, {{"_Lvlupitem_1", "Rock"}}, "_Lvlupitem_1", "no level-up item"},
+    Mistake{"Characters", 0, {{"_CharacterRarity", "Mythic"}}, "_CharacterRarity", "no rarity"},
+    Mistake{"GrindingActions", 0, {{"_GAShopItems", "Bread"}}, "_GAShopItems", "no shop item 'Bread'"},
+    Mistake{"GrindingActions", 0, {{"_GA_MechanicIDs", "Carnival"}}, "_GA_MechanicIDs", "no matching group"},
+    Mistake{"ActionShopItems", 0, {{"_PriceCurrency", "Gems"}}, "_PriceCurrency", "no currency 'Gems'"},
+    Mistake{"CharactersLevelUp", 0, {{"_CostCurrency", "Gems"}}, "_CostCurrency", "no currency"},
+    Mistake{"Subscriptions", 0, {{"_GAPrice_Currency", "Gems"}}, "_GAPrice_Currency", "no currency"},
+    Mistake{"Stats", 0, {{"_StatID", "Luck"}}, "_StatID", "one of"}));
+
+INSTANTIATE_TEST_SUITE_P(Rules, ConfigDescriptionTest, testing::Values(
+    Mistake{"Skills", 6, {{"_ComboCaster2", nullptr}}, "_SkillType", "A combo needs \"_ComboCaster2\""},
+    Mistake{"SkillsEffects", 0, {{"_Effect_FX", "Sparks"}}, "_Effect_FX", "needs \"_Effect_FX_Spawn\""},
+    Mistake{"SkillsEffects", 1, {{"_Effect_FX_Spawn", "Head"}}, "_Effect_FX_Spawn", "one of Chest, Floor"},
+    Mistake{"ClothesCategoriesRules", 1, {{"_CantCombineCategoriesAll", "Top,Dress,Top"}}, "_CantCombineCategoriesAll",
+            "The rule between Top and Top is given twice"},
+    Mistake{"GrindingActions", 10, {{"_GA_MechanicIDs", "ParadeCozy,ParadeBookish"}}, "_GA_MechanicIDs",
+            "On SAT 0 of these groups hold"},
+    Mistake{"GrindingActions", 2, {{"_GA_SpecialTooltip", "Weather: {Weather}"}}, "_GA_SpecialTooltip", "not {Weather}"},
+    Mistake{"Battles", 1, {{"_MapId", nullptr}}, "_MapId", "required beside \"_Enemies\""}));
+
+INSTANTIATE_TEST_SUITE_P(ReadingOrder, ConfigDescriptionTest, testing::Values(
+    Mistake{"MainStory", 0, {{"_A1UnlockedBy", "SpecialDelivery"}}, "_A1UnlockedBy", "read only after this row"},
+    Mistake{"MainStory", 0, {{"_A1UnlockedBy", "GAction_Nap_Alone"}}, "_A1UnlockedBy", "read only after this row"},
+    Mistake{"GrindingActions", 0, {{"_GAUnlockedBy", "GAction_Nap_Alone"}}, "_GAUnlockedBy", "cannot unlock itself"},
+    Mistake{"Misc", 3, {{"_Value", "GAction_Nap_Alone"}}, "_Value", "no main story action"},
+    Mistake{"MainStory", 3, {{"_A2ID", nullptr}}, "_A3ID", "never read without action 2"},
+    Mistake{"MainStory", 0, {{"_ChapterN", nullptr}}, "_ChapterID", "first row of a chapter needs \"_ChapterN\""},
+    Mistake{"MainStory", 7, {{"_BookN", nullptr}}, "_BookID", "first row of a book needs \"_BookN\""},
+    Mistake{"ContactStories", 0, {{"_MissionName", nullptr}}, "_CharacterID",
+            "first row of a contact's story needs \"_MissionName\""},
+    Mistake{"MainStory", 2, {{"_Rewards_Trigger", nullptr}}, "_MReward1_Type", "names no \"_MID\""},
+    Mistake{"MainStory", 2, {{"_Rewards_Trigger", "Chapter_end"}}, "_Rewards_Trigger", "one of Mission_End"}));
+
+INSTANTIATE_TEST_SUITE_P(Duplicates, ConfigDescriptionTest, testing::Values(
+    Mistake{"Battles", 1, {{"_Id", "Battle0001"}}, "_Id", "Duplicate battle 'Battle0001': row 1 has it already"},
+    Mistake{"MainStory", 1, {{"_A1ID", "TheWatch"}}, "_A1ID", "Duplicate action 'TheWatch': row 1 has it"},
+    Mistake{"GrindingActions", 0, {{"_GActionID", "TheWatch"}}, "_GActionID", "row 1 of \"MainStory\" has it"},
+    Mistake{"GrindingActions", 1, {{"_GActionID", "GAction_Nap_Alone"}}, "_GActionID", "Duplicate"},
+    Mistake{"New York", 1, {{"_Place_ID", "Borough1_Area1_YourRoomDay"}}, "_Place_ID", "Duplicate"},
+    Mistake{"LevelUpItems", 1, {{"_LvlUpItemID", "BrassCog"}}, "_LvlUpItemID", "Duplicate"},
+    Mistake{"CharacterTags", 1, {{"_TagIds", "Daring"}}, "_TagIds", "Duplicate"},
+    Mistake{"Misc", 1, {{"_ParamName", "Combat_TimeOut"}}, "_ParamName", "Duplicate"},
+    Mistake{"Clothes", 1, {{"_ClothesID", "DenimJacket"}}, "_ClothesID", "Duplicate"},
+    Mistake{"Enemies", 0, {{"_EnemyID", "MainHeroine"}}, "_EnemyID", "Duplicate character or enemy 'MainHeroine'"},
+    Mistake{"BondLevel", 1, {{"_CharacterRarity", "Common"}}, "_CharacterRarity", "Duplicate"},
+    Mistake{"CharactersLevelUp", 1, {{"_CharacterLevel", 1}}, "_CharacterLevel",
+            "an earlier row has the same _CharacterRarity and _CharacterLevel"}));
+// clang-format on
+
+TEST_F(ConfigDescriptionTest, ASectionWithoutTheRowsItNeedsOrAFileThatIsNoneIsAFault) {
+    content.Config["Energy"] = Json::array();
+    content.Config["LocationTags"] = Json::array();
+    content.Config["Subscriptions"].push_back(content.Config["Subscriptions"][0]);
+    content.Config.erase("Stats");
+    content.Config["Lanterns"] = Json::array();
+    EXPECT_THAT(Faults(content),
+                testing::IsSupersetOf({HasSubstr("config/Energy.json:1: The section needs at least 1 row"),
+                                       HasSubstr("config/LocationTags.json:1: The section needs at least 1 row"),
+                                       HasSubstr("config/Subscriptions.json:1: row 2: Only the first 1 of"),
+                                       HasSubstr("config/Stats.json:1: The file is missing"),
+                                       HasSubstr("config/Lanterns.json:1: There is no such section")}));
+}
+
+TEST_F(ConfigDescriptionTest, TheNewPlayerNamesOnlyWhatExists) {
+    Json& player = content.NewPlayer;
+    player["InventoryServiceUserData"][0]["Value"] = "forty";
+    player["InventoryServiceUserData"][1]["Value"] = -5;
+    player["InventoryServiceUserData"][2]["Key"] = "Gems";
+    player["CharacterServiceUserData"]["MainHeroine"]["Level"] = 50;
+    player["CharacterServiceUserData"]["MainHeroine"]["m_Stats"]["Luck"] = {{"Amount", 1}};
+    player["CharacterServiceUserData"]["Nobody"] = Json::object();
+    player["ClothesServiceUserData"]["Cape"] = {"MainHeroine"};
+    player["ClothesServiceUserData"]["DenimJacket"] = {"Nobody"};
+    EXPECT_THAT(Faults(content),
+                testing::ElementsAre(
+                    HasSubstr("new-player.json:1: CharacterServiceUserData.MainHeroine.Level: 50: The value must be 5"),
+                    HasSubstr("CharacterServiceUserData.MainHeroine.m_Stats.Luck: There is no stat 'Luck'"),
+                    HasSubstr("CharacterServiceUserData.Nobody: There is no character 'Nobody'"),
+                    HasSubstr("ClothesServiceUserData.DenimJacket: There is no character 'Nobody'"),
+                    HasSubstr("ClothesServiceUserData.Cape: There is no clothes 'Cape'"),
+                    HasSubstr("InventoryServiceUserData[0].Energy: \"forty\": The value is not a whole number"),
+                    HasSubstr("InventoryServiceUserData[1].Coins: -5: The value must be 0 or more"),
+                    HasSubstr("InventoryServiceUserData[2]: There is no currency, level-up item or clothes 'Gems'")));
+}
+
+TEST(ContentTest, EveryUnreadableFileIsNamed) {
+    Testing::TemporaryFolder folder;
+    WriteFileAtomically(folder / "config/Energy.json", "[\n{]");
+    WriteFileAtomically(folder / "config/Stats.json", R"({"_StatID": "Charm"})");
+    try {
+        Backend::Content::Load(folder.Path());
+        FAIL() << "The content was read";
+    } catch (const ContentFaultsError& error) {
+        EXPECT_THAT(error.Faults(), testing::SizeIs(3));
+        EXPECT_THAT(error.what(), testing::AllOf(HasSubstr("Energy.json:1: The text is not valid JSON (line 2"),
+                                                 HasSubstr("Stats.json:1: The file is not an array of rows"),
+                                                 HasSubstr("new-player.json:1: ")));
+    }
+}
+
+} // namespace
+} // namespace Duskmere
