@@ -12,7 +12,7 @@ void GiveUp(IGenericMessagePopupQueue& messages, const GivenUpUnit& unit, const 
     if (Platform::WasReported(cause)) {
         // The player is reading why already: a second message would only repeat it.
         if (backToWhereTheyWere) {
-            backToWhereTheyWere();
+            messages.AfterMessages(std::move(backToWhereTheyWere));
         }
         return;
     }

@@ -91,10 +91,12 @@ TEST_F(MessageQueue, MessagesShowOneAtATimeAndEachCloseActionRunsBeforeTheNext) 
     BindMessagePopup(Services());
     const auto queue = Services().Resolve<IGenericMessagePopupQueue>();
     Names story;
+    queue->AfterMessages([&] { story.emplace_back("none up"); });
     queue->PushMessage("First", "", [&] {
         story.emplace_back("closed");
         queue->PushMessage("Third", "");
     });
+    queue->AfterMessages([&] { story.emplace_back("after the first"); });
     queue->PushMessage("Second", "");
 
     const auto popup = Scenes().FindComponent<GenericMessagePopup>();
@@ -103,7 +105,7 @@ TEST_F(MessageQueue, MessagesShowOneAtATimeAndEachCloseActionRunsBeforeTheNext) 
         popup->ConfirmCommand->Execute();
     }
     popup->ConfirmCommand->Execute();
-    EXPECT_EQ(story, (Names{"First", "closed", "Second", "Third"}));
+    EXPECT_EQ(story, (Names{"none up", "First", "closed", "after the first", "Second", "Third"}));
 }
 
 } // namespace
