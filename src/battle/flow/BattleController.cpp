@@ -7,6 +7,7 @@
 #include "characters/skills/ISkillsService.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/core/ReportedError.h"
 #include "platform/tasks/TaskCompletionSource.h"
 #include "platform/tasks/Waits.h"
 
@@ -34,7 +35,10 @@ Handle<MainBattleCharacter> FindMainCharacter(const IBattlePlayer& player) {
 } // namespace
 
 void LogBattleFailure(const std::exception_ptr& failure) {
-    Log::Error(Format("The battle could not go on: {0}", MessageOf(failure)));
+    // One that was reported, such as the result's popup that could not open, was logged where it arose.
+    if (!WasReported(failure)) {
+        Log::Error(Format("The battle could not go on: {0}", MessageOf(failure)));
+    }
 }
 
 BattleController::BattleController(BattleSetup setup, Handle<IClock> clock)

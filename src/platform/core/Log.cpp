@@ -1,5 +1,7 @@
 #include "platform/core/Log.h"
 
+#include "platform/core/ReportedError.h"
+
 #include <spdlog/logger.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
@@ -66,13 +68,17 @@ void Exception(const std::exception_ptr& failure) {
         std::rethrow_exception(failure);
     } catch (const TaskCanceled&) {
         return;
+    } catch (const ReportedError&) {
+        return;
     } catch (...) {
         Error(MessageOf(failure));
     }
 }
 
 void Exception(const std::exception& failure) {
-    Error(failure.what());
+    if (!dynamic_cast<const ReportedError*>(&failure)) {
+        Error(failure.what());
+    }
 }
 
 Subscription Subscribe(Listener listener) {

@@ -8,6 +8,7 @@
 #include "platform/assets/AssetLibrary.h"
 #include "platform/assets/Template.h"
 #include "platform/container/Container.h"
+#include "platform/core/ReportedError.h"
 #include "platform/scene/Instantiator.h"
 #include "platform/widgets/controls/Button.h"
 #include "story/telling/NarrativePrerequisites.h"
@@ -88,7 +89,8 @@ void NarrativeBinder::RethrowLoadFailure() const {
 void NarrativeBinder::LoadNarrative() {
     _script = &LoadScript();
     _flowchart = &RequireComponent<Flowchart>(*_script);
-    _flowchart->OnCommandFailed([self = Handle(this)] { self->GiveUpStory(); });
+    _flowchart->OnCommandFailed(
+        [self = Handle(this)](const std::exception_ptr& failure) { self->GiveUpStory(failure); });
     LoadStage();
     CreateVariable<TaleflowStoryTellerViewModelVariable>(ViewModelVariableName, &ViewModel());
     CreateVariable<BattleIdVariable>(BattleIdVariableName, BattleId());
@@ -193,13 +195,14 @@ void NarrativeBinder::PlayBlock(std::string_view blockName) {
     _flowchart->ExecuteBlock(blockName);
 }
 
-void NarrativeBinder::GiveUpStory() {
+void NarrativeBinder::GiveUpStory(const std::exception_ptr& failure) {
     if (std::exchange(_givingUp, true)) {
         return;
     }
     _flowchart->StopAllBlocks();
-    // The command's failure was logged where it happened.
-    GiveUp(*_messages, GivenUp::Story, nullptr, [self = Handle(this)] {
+    // The command's failure was logged where it happened, and told too when it was reported.
+    const std::exception_ptr told = Platform::WasReported(failure) ? failure : nullptr;
+    GiveUp(*_messages, GivenUp::Story, told, [self = Handle(this)] {
         if (self && self->_flowchart) {
             self->CloseNarrative(/*aborted=*/true);
         }

@@ -80,7 +80,7 @@ private:
     void LoadStage();
     void CloseShopPopup();
     /// For a command that fails as it starts: the player is told, and the story ends as if they had left it.
-    void GiveUpStory();
+    void GiveUpStory(const std::exception_ptr& failure);
     void ExecutePrerequisites();
     /// The menu that the script's first option names; empty when it names none.
     Handle<MenuDialog> ScriptMenu() const;

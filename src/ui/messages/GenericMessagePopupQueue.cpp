@@ -23,12 +23,27 @@ void GenericMessagePopupQueue::PushMessage(std::string title, std::string messag
     TryShowNextMessage();
 }
 
+void GenericMessagePopupQueue::AfterMessages(std::function<void()> then) {
+    _queuedMessages.push_back({.OnClose = std::move(then), .Shows = false});
+    TryShowNextMessage();
+}
+
 void GenericMessagePopupQueue::TryShowNextMessage() {
-    if (_genericMessagePopup->IsVisible() || _queuedMessages.empty()) {
+    if (_queuedMessages.empty() || _genericMessagePopup->IsVisible()) {
         return;
     }
     const QueuedMessage next = std::move(_queuedMessages.front());
     _queuedMessages.pop_front();
+    if (!next.Shows) {
+        const Handle self(this);
+        if (next.OnClose) {
+            next.OnClose();
+        }
+        if (self) {
+            self->TryShowNextMessage();
+        }
+        return;
+    }
     _genericMessagePopup->ShowMessage(next.Title, next.Message, [self = Handle(this), onClose = next.OnClose] {
         if (onClose) {
             onClose();

@@ -20,12 +20,15 @@ public:
         : _genericMessagePopup(std::move(genericMessagePopup)) {}
 
     void PushMessage(std::string title, std::string message, std::function<void()> onClose) override;
+    void AfterMessages(std::function<void()> then) override;
 
 private:
     struct QueuedMessage {
         std::string Title;
         std::string Message;
         std::function<void()> OnClose;
+        /// False for what only waits for the messages before it.
+        bool Shows = true;
     };
 
     void TryShowNextMessage();

@@ -23,7 +23,8 @@ inline constexpr GivenUpUnit Fight{"The fight could not go on", "Something went 
 
 /// Gives up what the player was opening, when a file that it needs cannot be read: logs the cause (unless it was
 /// logged where it arose, and `cause` is null), then tells the player in the game's voice that it cost nothing.
-/// `backToWhereTheyWere` runs when they close the message.
+/// `backToWhereTheyWere` runs when they close the message. A cause that was reported already, such as a screen that
+/// could not open, has its message up: then nothing more is told, and `backToWhereTheyWere` runs when that closes.
 void GiveUp(IGenericMessagePopupQueue& messages, const GivenUpUnit& unit, const std::exception_ptr& cause,
             std::function<void()> backToWhereTheyWere = nullptr);
 

@@ -11,6 +11,8 @@ public:
     virtual ~IGenericMessagePopupQueue() = default;
 
     virtual void PushMessage(std::string title, std::string message, std::function<void()> onClose = nullptr) = 0;
+    /// Runs `then` once the player has closed every message queued so far; at once when none is up.
+    virtual void AfterMessages(std::function<void()> then) = 0;
 };
 
 } // namespace Duskmere

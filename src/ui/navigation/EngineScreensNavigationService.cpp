@@ -1,15 +1,35 @@
 #include "ui/navigation/EngineScreensNavigationService.h"
 
 #include "foundation/game/utils/GlobalStrings.h"
+#include "platform/core/ReportedError.h"
+#include "ui/messages/GivingUp.h"
 #include "ui/stacks/ScreensManagers.h"
 
 namespace Duskmere {
 
+namespace {
+
+/// Opens a screen; one that cannot open is told of once, and then reported to the asker.
+template <class Open>
+void Opening(IGenericMessagePopupQueue& messages, Open&& open) {
+    try {
+        std::forward<Open>(open)();
+    } catch (const Platform::ReportedError&) {
+        throw;
+    } catch (const std::exception& failure) {
+        GiveUp(messages, GivenUp::Screen, std::current_exception());
+        throw Platform::ReportedError(failure.what());
+    }
+}
+
+} // namespace
+
 EngineScreensNavigationService::EngineScreensNavigationService(Handle<IViewsManager> viewsManager,
                                                                Handle<IPopupsManager> popupsManager,
-                                                               Handle<IToastsManager> toastsManager)
+                                                               Handle<IToastsManager> toastsManager,
+                                                               Handle<IGenericMessagePopupQueue> messages)
     : _viewsManager(std::move(viewsManager)), _popupsManager(std::move(popupsManager)),
-      _toastsManager(std::move(toastsManager)) {}
+      _toastsManager(std::move(toastsManager)), _messages(std::move(messages)) {}
 
 std::string EngineScreensNavigationService::CurrentView() const {
     return _viewsManager->CurrentId();
@@ -21,16 +41,20 @@ void EngineScreensNavigationService::PopAllViews() {
 
 void EngineScreensNavigationService::SetView(const std::string& viewId, ScreenEnterAnimationType enterAnimationType,
                                              ScreenExitAnimationType exitAnimationType, ScreenDataPtr screenData) {
-    _viewsManager->Set(viewId, std::move(screenData),
-                       {.DisableBackgroundBlocker = true,
-                        .EnterAnimationType = enterAnimationType,
-                        .ExitAnimationType = exitAnimationType});
+    Opening(*_messages, [&] {
+        _viewsManager->Set(viewId, std::move(screenData),
+                           {.DisableBackgroundBlocker = true,
+                            .EnterAnimationType = enterAnimationType,
+                            .ExitAnimationType = exitAnimationType});
+    });
 }
 
 void EngineScreensNavigationService::PushView(const std::string& viewId, ScreenEnterAnimationType animationType,
                                               ScreenDataPtr screenData) {
-    _viewsManager->Push(viewId, std::move(screenData),
-                        {.DisableBackgroundBlocker = true, .AnimationType = animationType});
+    Opening(*_messages, [&] {
+        _viewsManager->Push(viewId, std::move(screenData),
+                            {.DisableBackgroundBlocker = true, .AnimationType = animationType});
+    });
 }
 
 void EngineScreensNavigationService::PopView(ScreenExitAnimationType animationType,
@@ -55,12 +79,14 @@ void EngineScreensNavigationService::PushPopup(const std::string& popupId, bool 
                                                ScreenEnterAnimationType animationType, ScreenDataPtr screenData,
                                                PopupBlockerTransparency transparency, bool blurBackground,
                                                bool disablePopupBlocker) {
-    _popupsManager->Push(popupId, std::move(screenData),
-                         {.DisableBackgroundBlocker = disablePopupBlocker,
-                          .AnimationType = animationType,
-                          .OnTop = onTop,
-                          .Transparency = transparency,
-                          .BlurBackground = blurBackground});
+    Opening(*_messages, [&] {
+        _popupsManager->Push(popupId, std::move(screenData),
+                             {.DisableBackgroundBlocker = disablePopupBlocker,
+                              .AnimationType = animationType,
+                              .OnTop = onTop,
+                              .Transparency = transparency,
+                              .BlurBackground = blurBackground});
+    });
 }
 
 void EngineScreensNavigationService::PopPopup(ScreenExitAnimationType animationType,
@@ -85,12 +111,14 @@ void EngineScreensNavigationService::PushOverallPopup(const std::string& popupId
                                                       ScreenEnterAnimationType animationType, ScreenDataPtr screenData,
                                                       int priority, PopupBlockerTransparency transparency,
                                                       bool removeBackgroundBlocker, bool blurBackground) {
-    _popupsManager->PushOverall(popupId, std::move(screenData),
-                                {.DisableBackgroundBlocker = removeBackgroundBlocker,
-                                 .AnimationType = animationType,
-                                 .Priority = priority,
-                                 .Transparency = transparency,
-                                 .BlurBackground = blurBackground});
+    Opening(*_messages, [&] {
+        _popupsManager->PushOverall(popupId, std::move(screenData),
+                                    {.DisableBackgroundBlocker = removeBackgroundBlocker,
+                                     .AnimationType = animationType,
+                                     .Priority = priority,
+                                     .Transparency = transparency,
+                                     .BlurBackground = blurBackground});
+    });
 }
 
 void EngineScreensNavigationService::PopOverallPopup(const std::string& overallPopupId,
@@ -111,12 +139,14 @@ void EngineScreensNavigationService::HideLoadingPopup() {
 void EngineScreensNavigationService::PushToast(const std::string& toastId, bool onTop,
                                                ScreenEnterAnimationType animationType, ScreenDataPtr screenData,
                                                PopupBlockerTransparency transparency, bool blurBackground) {
-    _toastsManager->Push(toastId, std::move(screenData),
-                         {.DisableBackgroundBlocker = true,
-                          .AnimationType = animationType,
-                          .OnTop = onTop,
-                          .Transparency = transparency,
-                          .BlurBackground = blurBackground});
+    Opening(*_messages, [&] {
+        _toastsManager->Push(toastId, std::move(screenData),
+                             {.DisableBackgroundBlocker = true,
+                              .AnimationType = animationType,
+                              .OnTop = onTop,
+                              .Transparency = transparency,
+                              .BlurBackground = blurBackground});
+    });
 }
 
 } // namespace Duskmere

@@ -5,15 +5,17 @@
 
 namespace Duskmere {
 
+class IGenericMessagePopupQueue;
 class IPopupsManager;
 class IToastsManager;
 class IViewsManager;
 
-/// Hands each request to the stack that it concerns.
+/// Hands each request to the stack that it concerns. A screen that cannot open costs only itself: the player is told
+/// so here, whoever asked for it, and the request throws a `ReportedError` with the cause, for the asker to lead on.
 class EngineScreensNavigationService final : public Object, public IScreensNavigationService {
 public:
     EngineScreensNavigationService(Handle<IViewsManager> viewsManager, Handle<IPopupsManager> popupsManager,
-                                   Handle<IToastsManager> toastsManager);
+                                   Handle<IToastsManager> toastsManager, Handle<IGenericMessagePopupQueue> messages);
 
     std::string CurrentView() const override;
     void PopAllViews() override;
@@ -47,6 +49,7 @@ private:
     Handle<IViewsManager> _viewsManager;
     Handle<IPopupsManager> _popupsManager;
     Handle<IToastsManager> _toastsManager;
+    Handle<IGenericMessagePopupQueue> _messages;
 };
 
 } // namespace Duskmere

@@ -67,11 +67,13 @@ const Damage Damages[] = {
         tap GoToMission
         tap PlayAction
         wait Gran left me three things)"},
-    // The team is chosen on a screen that a story's command opens as it starts.
+    // The team is chosen on a screen that a story's command opens as it starts: the screen's message is the story's.
     {"UI/Views/CharacterSelectionView.xml", Deleted, "screen", "MothHunt",
-     R"(until The story broke off
+     R"(until This could not open
         tap OK
         wait BoroughAreaView
+        absent The story broke off
+        absent This could not open
         tap GoToMission
         wait PlayAction)"},
     {"Scenes/Battle.xml", Emptied, "scene", "MothHunt",
@@ -88,6 +90,14 @@ const Damage Damages[] = {
      R"(tap Wardrobe
         wait This could not open
         tap OK
+        tap Play
+        wait StoryTabsView)"},
+    // A view model's command opens it.
+    {"UI/Views/BoroughAreaView.xml", Deleted, "screen", "",
+     R"(tap Go out
+        wait This could not open
+        tap OK
+        wait MainHubView
         tap Play
         wait StoryTabsView)"},
     // The map, which a tutorial points into after the first story: the tutorial gives way.

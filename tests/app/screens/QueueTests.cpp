@@ -1,4 +1,5 @@
 #include "app/screens/ScreensTest.h"
+#include "platform/core/ReportedError.h"
 #include "ui/hubqueue/MainHubInitialSetters.h"
 #include "ui/hubqueue/MainHubPopupOpener.h"
 #include "ui/messages/GenericMessagePopup.h"
@@ -7,6 +8,8 @@
 namespace Duskmere::Testing {
 namespace {
 
+using testing::ElementsAre;
+using testing::HasSubstr;
 using HubQueue = StacksTest;
 
 struct RewardQueuer final : Object, IMainHubViewQueuer {
@@ -71,13 +74,15 @@ TEST_F(HubQueue, WhatTheHubOpensAsItStartsIsNamedAheadUntilItIsPushed) {
 TEST_F(HubQueue, AFailedPushKeepsWhatWasNotPushedAndRepeatsNothing) {
     auto& opener = Get<MainHubPopupOpener>();
     opener.QueuePopup(0, "PlainPopup", true, Enter::None, nullptr);
-    EXPECT_THROW(opener.PushAllPopups(), InvalidOperationError);
+    EXPECT_THROW(opener.PushAllPopups(), ReportedError);
 
     Open({"HomeView"});
     opener.QueuePopup(1, "NoSuchPopup", true, Enter::None, nullptr);
-    EXPECT_THROW(opener.PushAllPopups(), AssetError);
-    EXPECT_THROW(opener.PushAllPopups(), AssetError);
+    EXPECT_THROW(opener.PushAllPopups(), ReportedError);
+    EXPECT_THROW(opener.PushAllPopups(), ReportedError);
     EXPECT_EQ(Popups(), Names{"PlainPopup"});
+    EXPECT_THAT(Logs.TakeErrors(),
+                ElementsAre("There should be at least one view", HasSubstr("NoSuchPopup"), HasSubstr("NoSuchPopup")));
 }
 
 using MessageQueue = ScreensTest;
@@ -86,10 +91,12 @@ TEST_F(MessageQueue, MessagesShowOneAtATimeAndEachCloseActionRunsBeforeTheNext) 
     BindMessagePopup(Services());
     const auto queue = Services().Resolve<IGenericMessagePopupQueue>();
     Names story;
+    queue->AfterMessages([&] { story.emplace_back("none up"); });
     queue->PushMessage("First", "", [&] {
         story.emplace_back("closed");
         queue->PushMessage("Third", "");
     });
+    queue->AfterMessages([&] { story.emplace_back("after the first"); });
     queue->PushMessage("Second", "");
 
     const auto popup = Scenes().FindComponent<GenericMessagePopup>();
@@ -98,7 +105,7 @@ TEST_F(MessageQueue, MessagesShowOneAtATimeAndEachCloseActionRunsBeforeTheNext) 
         popup->ConfirmCommand->Execute();
     }
     popup->ConfirmCommand->Execute();
-    EXPECT_EQ(story, (Names{"First", "closed", "Second", "Third"}));
+    EXPECT_EQ(story, (Names{"none up", "First", "closed", "after the first", "Second", "Third"}));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "app/screens/ScreensTest.h"
+#include "platform/core/ReportedError.h"
 #include "platform/render/Rehearsal.h"
 #include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/ScreenReader.h"
@@ -10,6 +11,8 @@
 namespace Duskmere::Testing {
 namespace {
 
+using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::ThrowsMessage;
 using ToastData = GenericToastViewModel::GenericToastViewModelData;
 
@@ -260,8 +263,12 @@ TEST_F(ScreenStacks, WhatCannotBeDoneFailsAndLeavesTheStacksAlone) {
                 fails("Couldn't find screen with checkpoint id A"));
     EXPECT_THAT([&] { screens.PopOverallPopup("A", Exit::None); },
                 fails("Tried to delete a popup named A that does not exist"));
-    EXPECT_THROW(screens.PushView("NoSuchView", Enter::None), AssetError);
+    EXPECT_THAT([&] { screens.PushView("NoSuchView", Enter::None); },
+                ThrowsMessage<ReportedError>(HasSubstr("There is no Template 'UI/Views/NoSuchView'")));
     EXPECT_EQ(Views(), Names{"HomeView"});
+    // What could not open was logged once, and told: the stacks' own faults too.
+    EXPECT_THAT(Logs.TakeErrors(), ElementsAre("There should be at least one view", "There should be at least one view",
+                                               HasSubstr("NoSuchView")));
 }
 
 } // namespace

@@ -50,7 +50,12 @@ Node& ScreensTest::Named(std::string_view name) {
         }
         return found;
     };
-    return *Handle(last(*Scenes().FindScene("FlowUI")->Roots().back()));
+    Node* found = nullptr;
+    // The message popup may have been made since, as a root of its own.
+    for (const auto& root : Scenes().FindScene("FlowUI")->Roots()) {
+        found = found ? found : last(*root);
+    }
+    return *Handle(found);
 }
 
 Names ScreensTest::Under(std::string_view parent) {

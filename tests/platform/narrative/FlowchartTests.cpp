@@ -69,7 +69,7 @@ TEST_F(Flowcharts, ALateContinueDoesNothingToAStoppedOrRestartedBlock) {
 TEST_F(Flowcharts, AFailingCommandStopsItsBlockAndIsReportedAndAMissingBlockIsLogged) {
     Load(R"(<Block name="Start"><SetVariable key="Lost" value="1"/><SetVariable key="N" value="1"/></Block>)");
     int failures = 0;
-    Story->OnCommandFailed([&] { ++failures; });
+    Story->OnCommandFailed([&](const std::exception_ptr&) { ++failures; });
     bool isComplete = false;
     Story->ExecuteBlock("Start", 0, [&] { isComplete = true; });
     Story->ExecuteBlock("Nowhere");

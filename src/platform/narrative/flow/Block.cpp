@@ -1,6 +1,7 @@
 #include "platform/narrative/flow/Block.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/ReportedError.h"
 #include "platform/narrative/flow/Flowchart.h"
 
 namespace Platform {
@@ -58,10 +59,12 @@ void Block::Enter(Command& command) {
     try {
         command.OnEnter();
     } catch (const std::exception& failure) {
-        Log::Error(Format("{0} (at {1})", failure.what(), command.Origin()));
+        if (!dynamic_cast<const ReportedError*>(&failure)) {
+            Log::Error(Format("{0} (at {1})", failure.what(), command.Origin()));
+        }
         // A command that could not start would otherwise hold the block for ever.
         Stop();
-        _flowchart->CommandFailed();
+        _flowchart->CommandFailed(std::current_exception());
     }
 }
 

@@ -46,11 +46,11 @@ void Flowchart::StopAllBlocks() {
     }
 }
 
-void Flowchart::CommandFailed() {
+void Flowchart::CommandFailed(const std::exception_ptr& failure) {
     if (_commandFailed) {
         // Held, since giving the story up may destroy this flowchart.
         const auto handler = _commandFailed;
-        handler();
+        handler(failure);
     }
 }
 

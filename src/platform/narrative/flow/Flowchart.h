@@ -22,9 +22,11 @@ public:
     void ExecuteBlock(std::string_view name, int commandIndex = 0, std::function<void()> onComplete = nullptr);
     void StopAllBlocks();
     bool HasExecutingBlocks() const;
-    /// Called when a command fails as it starts, after the failure is logged and its block has stopped: the story
-    /// cannot go on as written. Without one, the other blocks go on.
-    void OnCommandFailed(std::function<void()> handler) { _commandFailed = std::move(handler); }
+    /// Called with the failure when a command fails as it starts, after it is logged (unless it had been reported
+    /// already) and its block has stopped: the story cannot go on as written. Without one, the other blocks go on.
+    void OnCommandFailed(std::function<void(const std::exception_ptr&)> handler) {
+        _commandFailed = std::move(handler);
+    }
 
     /// Those of a class or interface, in authored order.
     template <class T = Command>
@@ -67,7 +69,7 @@ private:
     void Adopt(Block& block);
     void InjectCommands();
     /// For its blocks.
-    void CommandFailed();
+    void CommandFailed(const std::exception_ptr& failure);
     void CheckBlock(AssetCheck& check, const Block& block) const;
     void CheckCommand(AssetCheck& check, const Command& command) const;
     [[noreturn]] static void FailOnVariable(std::string_view key, const Type& type);
@@ -78,7 +80,7 @@ private:
 
     std::vector<Handle<Block>> _blocks;
     std::vector<Handle<Command>> _commands;
-    std::function<void()> _commandFailed;
+    std::function<void(const std::exception_ptr&)> _commandFailed;
 };
 
 } // namespace Platform
