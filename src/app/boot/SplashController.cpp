@@ -49,7 +49,8 @@ Task<bool> SplashController::TryLogin() {
         Log::Error("The backend did not recognise this device's player");
         Log::Exception(std::current_exception());
     } catch (const UnopenedSavedGameError& savedGame) {
-        _eventBus->DispatchSync(GameShouldRestart(RestartReason::SavedGameDamaged, savedGame.File().string()));
+        const auto reason = savedGame.IsReadOnly() ? RestartReason::SavedGameReadOnly : RestartReason::SavedGameDamaged;
+        _eventBus->DispatchSync(GameShouldRestart(reason, savedGame.File().string()));
         Log::Error("The saved game could not be opened");
         Log::Exception(std::current_exception());
     } catch (const UnreadableLoginReplyError&) {

@@ -34,7 +34,13 @@ void EncryptedCredentialStore::Set(const std::string& name, const std::string& s
 }
 
 std::optional<EncryptedCredentialStore::Vault> EncryptedCredentialStore::Open() const {
-    const auto text = ReadFileIfPresent(_file);
+    std::optional<std::string> text;
+    try {
+        // Such as a folder in its place: still the player's secret, which a new one would replace.
+        text = ReadFileIfPresent(_file);
+    } catch (const IoError& error) {
+        throw DamagedFileError(_file, fmt::format("cannot be read: {}", error.what()));
+    }
     try {
         return text ? std::optional(Unlock(ParseJson(*text))) : std::nullopt;
     } catch (const DamagedFileError&) {
@@ -60,11 +66,17 @@ EncryptedCredentialStore::Vault EncryptedCredentialStore::Unlock(const Json& sto
 
 std::string EncryptedCredentialStore::ReadKey(const std::optional<std::string>& keyringEntry) const {
     if (!keyringEntry) {
+        std::string digits;
         try {
-            return FromHex(ReadFile(_keyFile)).value_or("");
+            digits = ReadFile(_keyFile);
         } catch (const IoError& error) {
             throw DamagedFileError(_keyFile, fmt::format("cannot be read: {}", error.what()));
         }
+        // A key of other digits cannot be told from a wrong one, but one that is no digits at all is the damage.
+        if (auto key = FromHex(digits)) {
+            return std::move(*key);
+        }
+        throw DamagedFileError(_keyFile, "is damaged: it holds no key");
     }
     const auto key = _keyring ? _keyring->TryLookUp(*keyringEntry) : std::nullopt;
     if (!key) {

@@ -10,7 +10,7 @@ BaseDomainEvent::BaseDomainEvent() : IDomainEvent{TimeUtils::ToTimestamp(std::ch
 void Describe(TypeBuilder<RestartReason>& type) {
     type.Values<RestartReason::SessionExpired, RestartReason::LoginError, RestartReason::UnreadableLoginReply,
                 RestartReason::NoRoomToLogIn, RestartReason::DeviceNotRecognised, RestartReason::SecretDamaged,
-                RestartReason::SecretMissing, RestartReason::SavedGameDamaged>();
+                RestartReason::SecretMissing, RestartReason::SavedGameDamaged, RestartReason::SavedGameReadOnly>();
 }
 
 } // namespace Tolvane::Weyrholt::Client

@@ -23,7 +23,8 @@ struct GameShouldRestart : BaseDomainEvent {
         DeviceNotRecognised,
         SecretDamaged,
         SecretMissing,
-        SavedGameDamaged
+        SavedGameDamaged,
+        SavedGameReadOnly
     };
 
     explicit GameShouldRestart(RestartReason reason, std::string detail = "")

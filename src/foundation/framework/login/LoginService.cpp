@@ -116,7 +116,11 @@ std::optional<std::string> LoginService::FindKeptSecret() {
     } catch (const DamagedFileError& damage) {
         // A new secret would not be the player's, and storing it would lose the old one for good.
         Track(EventLoginError, {{EventParamErrorMessage, damage.what()}});
-        throw UnusableSecretException(damage.what(), damage.File().string(), /*isMissing=*/false);
+        // Such as the key to the secret, which the player can put back.
+        std::error_code unknown;
+        const bool isMissing =
+            std::filesystem::status(damage.File(), unknown).type() == std::filesystem::file_type::not_found;
+        throw UnusableSecretException(damage.what(), damage.File().string(), isMissing);
     }
 }
 
