@@ -9,6 +9,18 @@
 #include "ui/scenes/SceneLoader.h"
 
 namespace Duskmere {
+namespace {
+
+RestartReason ReasonFor(UnusableSecretException::Cause cause) {
+    switch (cause) {
+    case UnusableSecretException::Cause::Missing: return RestartReason::SecretMissing;
+    case UnusableSecretException::Cause::KeyringSilent: return RestartReason::KeyringSilent;
+    case UnusableSecretException::Cause::Damaged: break;
+    }
+    return RestartReason::SecretDamaged;
+}
+
+} // namespace
 
 void SplashController::Describe(TypeBuilder<SplashController>& type) {
     using Self = SplashController;
@@ -40,8 +52,7 @@ Task<bool> SplashController::TryLogin() {
         Log::Error("The backend had no room to store the login");
         Log::Exception(std::current_exception());
     } catch (const UnusableSecretException& secret) {
-        const auto reason = secret.IsMissing ? RestartReason::SecretMissing : RestartReason::SecretDamaged;
-        _eventBus->DispatchSync(GameShouldRestart(reason, secret.Location));
+        _eventBus->DispatchSync(GameShouldRestart(ReasonFor(secret.Why), secret.Location));
         Log::Error("The secret that identifies the player cannot be used");
         Log::Exception(std::current_exception());
     } catch (const UnknownDeviceException&) {

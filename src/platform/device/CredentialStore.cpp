@@ -45,6 +45,8 @@ std::optional<EncryptedCredentialStore::Vault> EncryptedCredentialStore::Open() 
         return text ? std::optional(Unlock(ParseJson(*text))) : std::nullopt;
     } catch (const DamagedFileError&) {
         throw;
+    } catch (const KeyringSilentError&) {
+        throw;
     } catch (const Error& error) {
         throw DamagedFileError(_file, fmt::format("cannot be opened: {}", error.what()));
     }
@@ -80,7 +82,8 @@ std::string EncryptedCredentialStore::ReadKey(const std::optional<std::string>& 
     }
     const auto key = _keyring ? _keyring->TryLookUp(*keyringEntry) : std::nullopt;
     if (!key) {
-        throw IoError("its key is in the desktop keyring, which is locked or does not answer");
+        throw KeyringSilentError(
+            fmt::format("The key to {} is in the desktop keyring, which is locked or does not answer", _file.string()));
     }
     return FromHex(*key).value_or("");
 }

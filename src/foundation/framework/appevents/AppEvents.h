@@ -23,6 +23,7 @@ struct GameShouldRestart : BaseDomainEvent {
         DeviceNotRecognised,
         SecretDamaged,
         SecretMissing,
+        KeyringSilent,
         SavedGameDamaged,
         SavedGameReadOnly
     };
