@@ -12,6 +12,8 @@ struct BackendOptions {
     std::filesystem::path ContentFolder;
     /// 0 takes any free port.
     int Port = 0;
+    /// Whether the database was made before, so that one which is gone was lost, and is not made anew.
+    bool HasDatabase = false;
 };
 
 /// The game's backend on this machine. It serves HTTPS on loopback, from its own threads, for as long as it lives.
@@ -19,7 +21,8 @@ class LocalBackend {
 public:
     static constexpr std::size_t MaxBodySize = 4 * 1024 * 1024;
 
-    /// Returns once requests are being answered. Throws when the content, the data folder or the port is unusable.
+    /// Returns once requests are being answered. Throws when the content, the data folder or the port is unusable, and
+    /// `DamagedFileError` when the database is, or is gone though it was made before.
     explicit LocalBackend(const BackendOptions& options);
     ~LocalBackend();
 

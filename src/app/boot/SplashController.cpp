@@ -20,6 +20,14 @@ RestartReason ReasonFor(UnusableSecretException::Cause cause) {
     return RestartReason::SecretDamaged;
 }
 
+RestartReason ReasonFor(const UnopenedSavedGameError& savedGame) {
+    std::error_code unknown;
+    if (std::filesystem::status(savedGame.File(), unknown).type() == std::filesystem::file_type::not_found) {
+        return RestartReason::SavedGameMissing;
+    }
+    return savedGame.IsReadOnly() ? RestartReason::SavedGameReadOnly : RestartReason::SavedGameDamaged;
+}
+
 } // namespace
 
 void SplashController::Describe(TypeBuilder<SplashController>& type) {
@@ -60,8 +68,7 @@ Task<bool> SplashController::TryLogin() {
         Log::Error("The backend did not recognise this device's player");
         Log::Exception(std::current_exception());
     } catch (const UnopenedSavedGameError& savedGame) {
-        const auto reason = savedGame.IsReadOnly() ? RestartReason::SavedGameReadOnly : RestartReason::SavedGameDamaged;
-        _eventBus->DispatchSync(GameShouldRestart(reason, savedGame.File().string()));
+        _eventBus->DispatchSync(GameShouldRestart(ReasonFor(savedGame), savedGame.File().string()));
         Log::Error("The saved game could not be opened");
         Log::Exception(std::current_exception());
     } catch (const UnreadableLoginReplyError&) {

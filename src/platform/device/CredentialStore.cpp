@@ -16,7 +16,7 @@ constexpr std::size_t EntryNameBytes = 8;
 
 EncryptedCredentialStore::EncryptedCredentialStore(const std::filesystem::path& folder,
                                                    std::shared_ptr<IKeyring> keyring)
-    : _file(folder / "credentials.json"), _keyFile(folder / "credentials.key"), _keyring(std::move(keyring)) {}
+    : _file(FileIn(folder)), _keyFile(folder / "credentials.key"), _keyring(std::move(keyring)) {}
 
 std::optional<std::string> EncryptedCredentialStore::Find(const std::string& name) {
     const auto vault = Open();

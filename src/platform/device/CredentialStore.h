@@ -36,6 +36,9 @@ public:
     /// The keyring may be null.
     EncryptedCredentialStore(const std::filesystem::path& folder, std::shared_ptr<IKeyring> keyring);
 
+    /// Where the secrets lie in the folder; there from the first secret stored on.
+    static std::filesystem::path FileIn(const std::filesystem::path& folder) { return folder / "credentials.json"; }
+
     std::optional<std::string> Find(const std::string& name) override;
     void Set(const std::string& name, const std::string& secret) override;
     std::string Location() const override { return _file.string(); }

@@ -79,6 +79,7 @@ TEST_F(ProfileDamage, TheGameSaysWhatIsDamagedAndLeavesItAsItWas) {
         {"database truncated", database, [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) / 2); },
          savedGame},
         {"database emptied", database, [](const fs::path& file) { fs::resize_file(file, 0); }, savedGame},
+        {"database deleted", database, [](const fs::path& file) { fs::remove(file); }, "Saved game missing"},
         {"database header zeroed", database, ZeroHeader, savedGame},
         {"database bytes flipped", database, [](const fs::path& file) { FlipBytes(file, 4096 + 200, 501); }, savedGame},
         {"database folder", database, PutFolderInItsPlace, savedGame},

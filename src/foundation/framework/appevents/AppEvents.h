@@ -25,7 +25,8 @@ struct GameShouldRestart : BaseDomainEvent {
         SecretMissing,
         KeyringSilent,
         SavedGameDamaged,
-        SavedGameReadOnly
+        SavedGameReadOnly,
+        SavedGameMissing
     };
 
     explicit GameShouldRestart(RestartReason reason, std::string detail = "")
