@@ -1,4 +1,5 @@
 #include "RoughTest.h"
+#include "backend/Database.h"
 #include "platform/device/Files.h"
 #include "platform/json/JsonConvert.h"
 
@@ -83,6 +84,11 @@ TEST_F(ProfileDamage, TheGameSaysWhatIsDamagedAndLeavesItAsItWas) {
         {"database header zeroed", database, ZeroHeader, savedGame},
         {"database bytes flipped", database, [](const fs::path& file) { FlipBytes(file, 4096 + 200, 501); }, savedGame},
         {"database folder", database, PutFolderInItsPlace, savedGame},
+        {"saved state cut short", database,
+         [](const fs::path& file) {
+             Backend::Database(file, "").Run("UPDATE players SET state = substr(state, 1, length(state) / 2)");
+         },
+         savedGame},
         {"database read-only", database, TakeAwayWriting, readOnly},
         {"backend folder read-only", "backend", TakeAwayWriting, readOnly},
         {"secret deleted", "credentials.json", [](const fs::path& file) { fs::remove(file); }, keyMissing},
