@@ -29,7 +29,7 @@ void RefuseUnusable(const fs::path& file) {
     }
     for (const fs::path& path : {file, file.parent_path()}) {
         if (!Platform::IsWritableByOwner(path)) {
-            throw Platform::DamagedFileError(path, "is read-only");
+            throw Platform::DamagedFileError(path, "is read-only", /*isReadOnly=*/true);
         }
     }
 }
@@ -114,7 +114,8 @@ void Database::Check(int status) const {
     case SQLITE_NOTADB:
         throw Platform::DamagedFileError(_file, fmt::format("is damaged: {}", sqlite3_errmsg(_connection.get())));
     case SQLITE_READONLY:
-        throw Platform::DamagedFileError(_file, fmt::format("is read-only: {}", sqlite3_errmsg(_connection.get())));
+        throw Platform::DamagedFileError(_file, fmt::format("is read-only: {}", sqlite3_errmsg(_connection.get())),
+                                         /*isReadOnly=*/true);
     default: break;
     }
     if (status != SQLITE_OK && status != SQLITE_DONE) {

@@ -72,13 +72,21 @@ void AllowQuickRestart(socket_t socket) {
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
 }
 
+std::filesystem::path DatabaseFile(const BackendOptions& options) {
+    std::filesystem::path file = options.DataFolder / "players.sqlite";
+    if (options.HasDatabase && !std::filesystem::exists(file)) {
+        throw DamagedFileError(file, "is missing, though it was made before");
+    }
+    return file;
+}
+
 } // namespace
 
 class LocalBackend::Server {
 public:
     explicit Server(const BackendOptions& options)
         : Certificate(LoopbackCertificate::InFolder(options.DataFolder)),
-          _endpoints(LoadContent(options), options.DataFolder / "players.sqlite"),
+          _endpoints(LoadContent(options), DatabaseFile(options)),
           _http(Certificate.CertificateFile.c_str(), Certificate.KeyFile.c_str()) {
         Route("/login", &Endpoints::LogIn);
         Route("/sync", &Endpoints::Sync);

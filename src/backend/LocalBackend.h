@@ -19,6 +19,8 @@ struct BackendOptions {
     std::shared_ptr<const Platform::TableRules> ContentRules;
     /// 0 takes any free port.
     int Port = 0;
+    /// Whether the database was made before, so that one which is gone was lost, and is not made anew.
+    bool HasDatabase = false;
 };
 
 /// The game's backend on this machine. It serves HTTPS on loopback, from its own threads, for as long as it lives.
@@ -27,7 +29,8 @@ public:
     static constexpr std::size_t MaxBodySize = 4 * 1024 * 1024;
 
     /// Returns once requests are being answered. Throws when the content, the data folder or the port is unusable;
-    /// content that breaks its rules is a `ContentFaultsError` that lists every fault.
+    /// content that breaks its rules is a `ContentFaultsError` that lists every fault, and a database that is damaged,
+    /// or gone though it was made before, a `DamagedFileError`.
     explicit LocalBackend(const BackendOptions& options);
     ~LocalBackend();
 

@@ -1,6 +1,9 @@
 #include "backend/PlayerStore.h"
 
 #include "platform/device/Crypto.h"
+#include "platform/device/Files.h"
+
+#include <fmt/format.h>
 
 namespace Duskmere::Backend {
 namespace {
@@ -23,7 +26,9 @@ std::string HashOf(std::string_view secret) {
 
 } // namespace
 
-PlayerStore::PlayerStore(const std::filesystem::path& file) : _database(file, Schema) {}
+PlayerStore::PlayerStore(const std::filesystem::path& file) : _database(file, Schema) {
+    RefuseUnreadableStates(file);
+}
 
 std::optional<PlayerStore::Session> PlayerStore::LogIn(const std::optional<std::string>& playerId,
                                                        std::string_view secret) {
@@ -43,6 +48,14 @@ std::optional<PlayerStore::Session> PlayerStore::LogIn(const std::optional<std::
         session.State = _database.Run("SELECT state FROM players WHERE id = ?", {session.PlayerId});
     });
     return session;
+}
+
+void PlayerStore::RefuseUnreadableStates(const std::filesystem::path& file) {
+    // Pages can be whole while a state in them is not, and a login would fail on it as if for no reason.
+    if (const auto player =
+            _database.Run("SELECT id FROM players WHERE state IS NOT NULL AND NOT json_valid(state) LIMIT 1")) {
+        throw DamagedFileError(file, fmt::format("is damaged: the saved game of player {} cannot be read", *player));
+    }
 }
 
 std::optional<std::string> PlayerStore::Authenticate(std::string_view token) {

@@ -21,6 +21,7 @@ public:
         std::optional<std::string> State;
     };
 
+    /// Throws `DamagedFileError` when a saved state in the file cannot be read.
     explicit PlayerStore(const std::filesystem::path& file);
 
     /// Without a player id the secret alone names the player, who is created if new. Absent for a wrong secret.
@@ -35,6 +36,7 @@ public:
     void AddEvent(std::string_view playerId, std::string_view payload);
 
 private:
+    void RefuseUnreadableStates(const std::filesystem::path& file);
     std::string IssueToken(std::string_view playerId);
     void MarkAsRecent(std::string_view playerId, std::string_view token);
 

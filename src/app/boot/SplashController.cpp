@@ -9,6 +9,26 @@
 #include "ui/scenes/SceneLoader.h"
 
 namespace Duskmere {
+namespace {
+
+RestartReason ReasonFor(UnusableSecretException::Cause cause) {
+    switch (cause) {
+    case UnusableSecretException::Cause::Missing: return RestartReason::SecretMissing;
+    case UnusableSecretException::Cause::KeyringSilent: return RestartReason::KeyringSilent;
+    case UnusableSecretException::Cause::Damaged: break;
+    }
+    return RestartReason::SecretDamaged;
+}
+
+RestartReason ReasonFor(const UnopenedSavedGameError& savedGame) {
+    std::error_code unknown;
+    if (std::filesystem::status(savedGame.File(), unknown).type() == std::filesystem::file_type::not_found) {
+        return RestartReason::SavedGameMissing;
+    }
+    return savedGame.IsReadOnly() ? RestartReason::SavedGameReadOnly : RestartReason::SavedGameDamaged;
+}
+
+} // namespace
 
 void SplashController::Describe(TypeBuilder<SplashController>& type) {
     using Self = SplashController;
@@ -45,8 +65,7 @@ Task<bool> SplashController::TryLogin() {
         Log::Error("The backend had no room to store the login");
         Log::Exception(std::current_exception());
     } catch (const UnusableSecretException& secret) {
-        const auto reason = secret.IsMissing ? RestartReason::SecretMissing : RestartReason::SecretDamaged;
-        _eventBus->DispatchSync(GameShouldRestart(reason, secret.Location));
+        _eventBus->DispatchSync(GameShouldRestart(ReasonFor(secret.Why), secret.Location));
         Log::Error("The secret that identifies the player cannot be used");
         Log::Exception(std::current_exception());
     } catch (const UnknownDeviceException&) {
@@ -54,7 +73,7 @@ Task<bool> SplashController::TryLogin() {
         Log::Error("The backend did not recognise this device's player");
         Log::Exception(std::current_exception());
     } catch (const UnopenedSavedGameError& savedGame) {
-        _eventBus->DispatchSync(GameShouldRestart(RestartReason::SavedGameDamaged, savedGame.File().string()));
+        _eventBus->DispatchSync(GameShouldRestart(ReasonFor(savedGame), savedGame.File().string()));
         Log::Error("The saved game could not be opened");
         Log::Exception(std::current_exception());
     } catch (const UnreadableLoginReplyError&) {

@@ -5,6 +5,7 @@
 #include "foundation/game/config/ConfigDescription.h"
 #include "platform/container/Container.h"
 #include "platform/core/Log.h"
+#include "platform/device/CredentialStore.h"
 #include "platform/json/TableRules.h"
 #include "platform/net/HttpClient.h"
 
@@ -63,10 +64,12 @@ void ConnectToBackend(Container& services, const BackendConnectionOptions& optio
     }
     std::shared_ptr<EmbeddedBackend> backend;
     try {
-        backend = std::make_shared<EmbeddedBackend>(
-            Backend::BackendOptions{.DataFolder = options.ProfileFolder / "backend",
-                                    .ContentFolder = options.ContentFolder,
-                                    .ContentRules = std::make_shared<const TableRules>(DescribeConfiguration())});
+        backend = std::make_shared<EmbeddedBackend>(Backend::BackendOptions{
+            .DataFolder = options.ProfileFolder / "backend",
+            .ContentFolder = options.ContentFolder,
+            .ContentRules = std::make_shared<const TableRules>(DescribeConfiguration()),
+            // A secret is kept only once the backend took the player in, so their saved game was made.
+            .HasDatabase = std::filesystem::exists(EncryptedCredentialStore::FileIn(options.ProfileFolder))});
     } catch (const DamagedFileError& damage) {
         // The game still opens, to tell the player; nothing writes to the saved game.
         Log::Error(fmt::format("The local backend cannot start: {}", damage.what()));

@@ -16,7 +16,7 @@ constexpr std::size_t EntryNameBytes = 8;
 
 EncryptedCredentialStore::EncryptedCredentialStore(const std::filesystem::path& folder,
                                                    std::shared_ptr<IKeyring> keyring)
-    : _file(folder / "credentials.json"), _keyFile(folder / "credentials.key"), _keyring(std::move(keyring)) {}
+    : _file(FileIn(folder)), _keyFile(folder / "credentials.key"), _keyring(std::move(keyring)) {}
 
 std::optional<std::string> EncryptedCredentialStore::Find(const std::string& name) {
     const auto vault = Open();
@@ -34,10 +34,18 @@ void EncryptedCredentialStore::Set(const std::string& name, const std::string& s
 }
 
 std::optional<EncryptedCredentialStore::Vault> EncryptedCredentialStore::Open() const {
-    const auto text = ReadFileIfPresent(_file);
+    std::optional<std::string> text;
+    try {
+        // Such as a folder in its place: still the player's secret, which a new one would replace.
+        text = ReadFileIfPresent(_file);
+    } catch (const IoError& error) {
+        throw DamagedFileError(_file, fmt::format("cannot be read: {}", error.what()));
+    }
     try {
         return text ? std::optional(Unlock(ParseJson(*text))) : std::nullopt;
     } catch (const DamagedFileError&) {
+        throw;
+    } catch (const KeyringSilentError&) {
         throw;
     } catch (const Error& error) {
         throw DamagedFileError(_file, fmt::format("cannot be opened: {}", error.what()));
@@ -60,15 +68,22 @@ EncryptedCredentialStore::Vault EncryptedCredentialStore::Unlock(const Json& sto
 
 std::string EncryptedCredentialStore::ReadKey(const std::optional<std::string>& keyringEntry) const {
     if (!keyringEntry) {
+        std::string digits;
         try {
-            return FromHex(ReadFile(_keyFile)).value_or("");
+            digits = ReadFile(_keyFile);
         } catch (const IoError& error) {
             throw DamagedFileError(_keyFile, fmt::format("cannot be read: {}", error.what()));
         }
+        // A key of other digits cannot be told from a wrong one, but one that is no digits at all is the damage.
+        if (auto key = FromHex(digits)) {
+            return std::move(*key);
+        }
+        throw DamagedFileError(_keyFile, "is damaged: it holds no key");
     }
     const auto key = _keyring ? _keyring->TryLookUp(*keyringEntry) : std::nullopt;
     if (!key) {
-        throw IoError("its key is in the desktop keyring, which is locked or does not answer");
+        throw KeyringSilentError(
+            fmt::format("The key to {} is in the desktop keyring, which is locked or does not answer", _file.string()));
     }
     return FromHex(*key).value_or("");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Errors.h"
 #include "platform/core/Object.h"
 #include "platform/device/Keyring.h"
 #include "platform/json/Json.h"
@@ -7,6 +8,13 @@
 #include <filesystem>
 
 namespace Platform {
+
+/// The keyring that keeps the key to the secrets did not hand it out: it is locked, does not answer, or lost the key.
+/// The secrets themselves are not damaged.
+class KeyringSilentError final : public IoError {
+public:
+    using IoError::IoError;
+};
 
 /// Keeps short secrets by name, encrypted at rest, across launches. For the main thread.
 class ICredentialStore {
@@ -21,11 +29,15 @@ public:
 
 /// Encrypts the secrets under a random key, made at the first write. The keyring holds that key if there is one and
 /// it answers then, else a file that only the owner can read; the store remembers which. When the key or the store
-/// cannot be read, every operation throws `DamagedFileError`: passing for empty would cost the player their account.
+/// cannot be read, every operation throws `DamagedFileError`, or `KeyringSilentError`: passing for empty would cost the
+/// player their account.
 class EncryptedCredentialStore final : public Object, public ICredentialStore {
 public:
     /// The keyring may be null.
     EncryptedCredentialStore(const std::filesystem::path& folder, std::shared_ptr<IKeyring> keyring);
+
+    /// Where the secrets lie in the folder; there from the first secret stored on.
+    static std::filesystem::path FileIn(const std::filesystem::path& folder) { return folder / "credentials.json"; }
 
     std::optional<std::string> Find(const std::string& name) override;
     void Set(const std::string& name, const std::string& secret) override;

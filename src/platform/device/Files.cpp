@@ -86,8 +86,8 @@ void WriteDraft(const fs::path& draft, std::string_view content) {
 
 } // namespace
 
-DamagedFileError::DamagedFileError(fs::path file, std::string_view reason)
-    : IoError(fmt::format("{} {}", file.string(), reason)), _file(std::move(file)) {}
+DamagedFileError::DamagedFileError(fs::path file, std::string_view reason, bool isReadOnly)
+    : IoError(fmt::format("{} {}", file.string(), reason)), _file(std::move(file)), _isReadOnly(isReadOnly) {}
 
 bool IsWritableByOwner(const fs::path& path) {
     std::error_code error;

@@ -15,12 +15,15 @@ namespace Platform {
 /// more is lost, and tells the player where it lies.
 class DamagedFileError : public IoError {
 public:
-    DamagedFileError(std::filesystem::path file, std::string_view reason);
+    DamagedFileError(std::filesystem::path file, std::string_view reason, bool isReadOnly = false);
 
     const std::filesystem::path& File() const { return _file; }
+    /// Whether the file may only not be written, which the player can mend by giving the right back.
+    bool IsReadOnly() const { return _isReadOnly; }
 
 private:
     std::filesystem::path _file;
+    bool _isReadOnly;
 };
 
 /// Whether the file's owner may write it, from its permission bits alone: a process with every privilege could write it

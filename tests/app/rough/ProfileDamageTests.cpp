@@ -1,4 +1,5 @@
 #include "RoughTest.h"
+#include "backend/Database.h"
 #include "platform/device/Files.h"
 #include "platform/json/JsonConvert.h"
 
@@ -72,19 +73,29 @@ protected:
 TEST_F(ProfileDamage, TheGameSaysWhatIsDamagedAndLeavesItAsItWas) {
     const fs::path database = "backend/players.sqlite";
     const std::string savedGame = "Saved game damaged";
+    const std::string readOnly = "Saved game read-only";
     const std::string keyDamaged = "Sign-in key damaged";
+    const std::string keyMissing = "Sign-in key missing";
     const std::vector<Damage> damages = {
         {"database truncated", database, [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) / 2); },
          savedGame},
         {"database emptied", database, [](const fs::path& file) { fs::resize_file(file, 0); }, savedGame},
+        {"database deleted", database, [](const fs::path& file) { fs::remove(file); }, "Saved game missing"},
         {"database header zeroed", database, ZeroHeader, savedGame},
         {"database bytes flipped", database, [](const fs::path& file) { FlipBytes(file, 4096 + 200, 501); }, savedGame},
         {"database folder", database, PutFolderInItsPlace, savedGame},
-        {"database read-only", database, TakeAwayWriting, savedGame},
-        {"backend folder read-only", "backend", TakeAwayWriting, savedGame},
-        {"secret deleted", "credentials.json", [](const fs::path& file) { fs::remove(file); }, "Sign-in key missing"},
+        {"saved state cut short", database,
+         [](const fs::path& file) {
+             Backend::Database(file, "").Run("UPDATE players SET state = substr(state, 1, length(state) / 2)");
+         },
+         savedGame},
+        {"database read-only", database, TakeAwayWriting, readOnly},
+        {"backend folder read-only", "backend", TakeAwayWriting, readOnly},
+        {"secret deleted", "credentials.json", [](const fs::path& file) { fs::remove(file); }, keyMissing},
         {"secret changed", "credentials.json", [](const fs::path& file) { FlipBytes(file, 40, 1000); }, keyDamaged},
-        {"secret's key deleted", "credentials.key", [](const fs::path& file) { fs::remove(file); }, keyDamaged},
+        {"secret folder", "credentials.json", PutFolderInItsPlace, keyDamaged},
+        {"secret's key deleted", "credentials.key", [](const fs::path& file) { fs::remove(file); }, keyMissing},
+        {"secret's key changed", "credentials.key", [](const fs::path& file) { FlipBytes(file, 0, 7); }, keyDamaged},
         {"settings folder", "settings.json", PutFolderInItsPlace, "Settings damaged"},
     };
     PlayOnce();

@@ -100,6 +100,21 @@ TEST_F(BackendAnalyticsTest, ARefusedPayloadKeepsItsPlaceAndItsLineInTheFile) {
     EXPECT_THAT(tracker->Names(), testing::Contains(testing::HasSubstr("(503)")).Times(1));
 }
 
+TEST_F(BackendAnalyticsTest, APayloadRefusedAsMalformedIsDroppedAndTheNextFollowsAtOnce) {
+    BeginRun();
+    for (const char* payload : {R"({"n":1})", R"({"n":2})", R"({"n":3})"}) {
+        sender->SendEvent(payload);
+    }
+    LogIn();
+    // Sent again, either would be refused again, for good.
+    ExpectEvent(R"({"n":1})").Reply(400);
+    ExpectEvent(R"({"n":2})").Reply(413);
+    ExpectEvent(R"({"n":3})").Reply(200);
+    AwaitPendingFile("");
+    RunFrames();
+    EXPECT_THAT(tracker->Names(), testing::Not(testing::Contains(testing::HasSubstr("Error"))));
+}
+
 TEST_F(BackendAnalyticsTest, TheNextRunSendsTheBacklogFirstLessItsTornLines) {
     WriteFileAtomically(pendingFile, "{\"n\":1}\n\n[]\n{\"n\":");
     BeginRun();

@@ -1,6 +1,7 @@
 #include "foundation/game/saving/GameUserDataService.h"
 #include "foundation/game/saving/UserDataSerializationService.h"
 #include "foundation/session/SessionTest.h"
+#include "platform/device/Files.h"
 
 namespace Duskmere::Testing {
 namespace {
@@ -49,6 +50,19 @@ TEST_F(LoginTest, TheIdIsNotStoredUnlessTheSecretWas) {
     create_directory(profile / "credentials.json.tmp");
     EXPECT_THROW(LogIn(), IoError);
     EXPECT_FALSE(storage->HasKey(LoginService::KEY_DM_PLAYER_ID));
+}
+
+TEST_F(LoginTest, ASecretInASilentKeyringIsNeitherSentNorReplaced) {
+    storage->SetString(LoginService::KEY_DM_PLAYER_ID, "P1");
+    // Its key is in a keyring that does not answer: here, none at all.
+    const std::string stored = R"({"keyringEntry":"Game credentials 1","secrets":"00"})";
+    WriteFileAtomically(profile / "credentials.json", stored);
+    EXPECT_THAT([&] { Await(login->Login()); },
+                testing::Throws<UnusableSecretException>(
+                    testing::Field(&UnusableSecretException::Why, UnusableSecretException::Cause::KeyringSilent)));
+    EXPECT_THAT(tracker->Names(), ElementsAre("login_error"));
+    EXPECT_FALSE(server.HasWaiting("/login"));
+    EXPECT_EQ(ReadFile(profile / "credentials.json"), stored);
 }
 
 TEST_F(LoginTest, A403IsAForcedUpgrade) {

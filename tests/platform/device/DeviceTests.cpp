@@ -105,9 +105,10 @@ TEST_F(CredentialStoreTest, AKeyringThatFallsSilentIsAnErrorNotAnEmptyStore) {
     Open().Set("name", "open-sesame");
     EXPECT_FALSE(exists(folder / "credentials.key"));
 
+    // Told from damage, since the store itself is whole.
     keyring->Answers = false;
-    EXPECT_THROW(Open().Find("name"), IoError);
-    EXPECT_THROW(Open().Set("name", "new"), IoError);
+    EXPECT_THROW(Open().Find("name"), KeyringSilentError);
+    EXPECT_THROW(Open().Set("name", "new"), KeyringSilentError);
 
     keyring->Answers = true;
     EXPECT_EQ(Open().Find("name"), "open-sesame");

@@ -305,10 +305,12 @@ TEST(RasterCache, KeepsBigDrawingsOnDiskForTheNextLaunch) {
     // The pixels, and their checksum.
     EXPECT_EQ(std::filesystem::file_size(kept), made.Bytes() + sizeof(std::uint64_t));
 
-    // What is read back is what was written, and nothing else of the same length.
+    // What is read back is what was written, and nothing else of the same length. Made in bands, it is told from a
+    // raster made again whole.
+    const Bitmap whole = picture->Rasterize(8);
+    ASSERT_NE(made.Pixels, whole.Pixels);
     EXPECT_EQ(launch(4 << 20).Pixels, made.Pixels);
     const std::string written = ReadFile(kept);
-    const Bitmap whole = picture->Rasterize(8);
     for (const std::size_t changedAt : {std::size_t{0}, made.Bytes() / 2, written.size() - 1}) {
         std::string changed = written;
         changed[changedAt] = static_cast<char>(~changed[changedAt]);

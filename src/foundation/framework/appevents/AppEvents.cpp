@@ -10,7 +10,8 @@ BaseDomainEvent::BaseDomainEvent() : IDomainEvent{TimeUtils::ToTimestamp(std::ch
 void Describe(TypeBuilder<RestartReason>& type) {
     type.Values<RestartReason::SessionExpired, RestartReason::LoginError, RestartReason::UnreadableLoginReply,
                 RestartReason::NoRoomToLogIn, RestartReason::DeviceNotRecognised, RestartReason::SecretDamaged,
-                RestartReason::SecretMissing, RestartReason::SavedGameDamaged>();
+                RestartReason::SecretMissing, RestartReason::KeyringSilent, RestartReason::SavedGameDamaged,
+                RestartReason::SavedGameReadOnly, RestartReason::SavedGameMissing>();
 }
 
 } // namespace Tolvane::Weyrholt::Client

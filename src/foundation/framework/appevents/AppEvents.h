@@ -23,7 +23,10 @@ struct GameShouldRestart : BaseDomainEvent {
         DeviceNotRecognised,
         SecretDamaged,
         SecretMissing,
-        SavedGameDamaged
+        KeyringSilent,
+        SavedGameDamaged,
+        SavedGameReadOnly,
+        SavedGameMissing
     };
 
     explicit GameShouldRestart(RestartReason reason, std::string detail = "")

@@ -52,12 +52,19 @@ public:
 /// backend cannot know the player. Nothing was changed, so the secret can still be put back.
 class UnusableSecretException : public LoginException {
 public:
-    UnusableSecretException(const std::string& message, std::string location, bool isMissing)
-        : LoginException(message), Location(std::move(location)), IsMissing(isMissing) {}
+    enum class Cause {
+        Damaged,
+        Missing,
+        /// The keyring that keeps the key to the secret did not hand it out.
+        KeyringSilent
+    };
+
+    UnusableSecretException(const std::string& message, std::string location, Cause cause)
+        : LoginException(message), Location(std::move(location)), Why(cause) {}
 
     /// Where the secret lies, or belongs.
     std::string Location;
-    bool IsMissing;
+    Cause Why;
 };
 
 /// The backend no longer serves this version of the client.

@@ -116,7 +116,17 @@ std::optional<std::string> LoginService::FindKeptSecret() {
     } catch (const DamagedFileError& damage) {
         // A new secret would not be the player's, and storing it would lose the old one for good.
         Track(EventLoginError, {{EventParamErrorMessage, damage.what()}});
-        throw UnusableSecretException(damage.what(), damage.File().string(), /*isMissing=*/false);
+        // Such as the key to the secret, which the player can put back.
+        std::error_code unknown;
+        const bool isMissing =
+            std::filesystem::status(damage.File(), unknown).type() == std::filesystem::file_type::not_found;
+        throw UnusableSecretException(damage.what(), damage.File().string(),
+                                      isMissing ? UnusableSecretException::Cause::Missing
+                                                : UnusableSecretException::Cause::Damaged);
+    } catch (const KeyringSilentError& silence) {
+        Track(EventLoginError, {{EventParamErrorMessage, silence.what()}});
+        throw UnusableSecretException(silence.what(), _credentials->Location(),
+                                      UnusableSecretException::Cause::KeyringSilent);
     }
 }
 
@@ -151,7 +161,7 @@ void LoginService::FailWithErrorReply(const HttpResponse& response) {
     }
     if (response.StatusCode == UnauthorizedStatusCode && _isSecretNew && !PlayerId().empty()) {
         throw UnusableSecretException(message + ", since the secret of player " + PlayerId() + " is missing",
-                                      _credentials->Location(), /*isMissing=*/true);
+                                      _credentials->Location(), UnusableSecretException::Cause::Missing);
     }
     if (response.StatusCode == UnauthorizedStatusCode) {
         throw UnknownDeviceException(message);
