@@ -30,7 +30,7 @@ void InstallPresentation(Engine& engine, const Surroundings& surroundings) {
     InstallRendering(engine, surroundings.Display);
     RegisterWidgetTypes(engine.Types());
     InstallWidgets(engine.Services());
-    RegisterAnimationTypes(engine.Types());
+    RegisterAnimationTypes(engine.Types(), engine.Assets());
     engine.Services().Bind<Tweener>();
     RegisterAudioTypes(engine.Types(), engine.Assets());
     engine.Services().BindInstance(surroundings.Audio);

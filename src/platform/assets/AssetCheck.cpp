@@ -29,6 +29,16 @@ bool NamesAPlace(std::string_view message) {
 
 } // namespace
 
+std::vector<std::string> AssetCheck::Faults() const {
+    std::vector<std::string> faults = _faults;
+    for (const std::string& fault : _assets.StoodInFaults()) {
+        if (std::ranges::find(faults, fault) == faults.end()) {
+            faults.push_back(fault);
+        }
+    }
+    return faults;
+}
+
 void AssetCheck::CheckAllAssets() {
     for (const AssetLibrary::Entry& entry : _assets.Entries()) {
         const SourceLocation file{std::make_shared<std::string>(entry.File.string()), 1};

@@ -29,7 +29,7 @@ public:
 };
 
 ScreensTest::ScreensTest() {
-    RegisterAnimationTypes(Types());
+    RegisterAnimationTypes(Types(), Assets());
     RegisterScreenTypes(Types());
     // For the kit's resizers.
     RegisterHelperTypes(Types());

@@ -67,6 +67,7 @@ protected:
     void OnEnable() override;
 
     const std::vector<std::shared_ptr<Object>>& Elements() const { return _elements; }
+    void AddElement(std::shared_ptr<Object> element) { _elements.push_back(std::move(element)); }
 
 private:
     std::vector<std::shared_ptr<AnimatorTransition>> AllTransitions() const;
@@ -83,6 +84,10 @@ private:
 class AnimatorController final : public AnimatorLayer {
 public:
     static void Describe(TypeBuilder<AnimatorController>& type);
+
+    /// One state that moves nothing and no trigger: what stands in for a controller that cannot be read. Its loading
+    /// is left to the caller.
+    static std::shared_ptr<AnimatorController> Still();
 
     /// The controller itself comes first.
     const std::vector<const AnimatorLayer*>& Layers() const { return _layers; }
