@@ -11,9 +11,11 @@ namespace Duskmere {
 class IGenericMessagePopupQueue;
 class IUserDataSerializationService;
 class SceneLoader;
+class ShellFailureNotice;
 
 /// Logs in behind the splash, and then opens the game. A failed login restarts the client, unless the backend asks for
-/// a newer version.
+/// a newer version. A first game scene that cannot be loaded (the terms, the bars, the hub) is a failure of the game
+/// itself.
 class SplashController final : public Component {
 public:
     static void Describe(TypeBuilder<SplashController>& type);
@@ -33,6 +35,7 @@ private:
     Injected<IEventBus> _eventBus;
     Injected<IClock> _clock;
     Injected<IDevice> _device;
+    Injected<ShellFailureNotice> _shellFailures;
 };
 
 } // namespace Duskmere

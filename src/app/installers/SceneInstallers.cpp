@@ -2,6 +2,7 @@
 
 #include "app/boot/DMRestarter.h"
 #include "app/boot/NoRoomToSaveNotice.h"
+#include "app/boot/ShellFailureNotice.h"
 #include "app/loading/AssetsLoaderService.h"
 #include "battle/fighters/BattleCharacterView.h"
 #include "characters/rewards/screens/RewardsViewQueuer.h"
@@ -37,6 +38,7 @@ void StaticServiceInstaller::InstallBindings(Container& container) {
     container.Bind<Tolvane::EventBus::Domain::EventBus>().As<IEventBus>();
     container.Bind<DateProvider>().As<IDateProvider>();
     container.Bind<DMRestarter>().As<IInitializable>().Eager();
+    container.Bind<ShellFailureNotice>();
     container.Bind<NoRoomToSaveNotice>().As<IInitializable>().Eager();
     container.Bind<GameConsoleService>().As<IGameConsoleService>();
     container.Bind<EngineLogsService>().As<ILogsService>().Eager();
