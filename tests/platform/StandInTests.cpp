@@ -122,10 +122,14 @@ TEST_F(StandIns, ATemplateBuildsAroundWhatItCannotReadAndNamesTheLineThatAskedFo
                             StartsWith("Damaged/Noise.wav:1: No sound that can be played"),
                             StartsWith("Damaged/NoiseAnimator.xml:"), StartsWith("Damaged/NoiseTimeline.xml:")));
 
-    // The check of the assets still lists them.
+    // The check of the assets still lists them, and what an object's own check asks for at its place.
     AssetCheck check(Assets(), Types());
-    EXPECT_THAT(check.Faults(), ElementsAre(StartsWith("test.xml:2: There is no Sprite"), HasSubstr("Noise.wav"),
+    check.ReportFailures({std::make_shared<std::string>("scene.xml"), 7},
+                         [&] { Assets().Load<Sprite>("Damaged/Far"); });
+    EXPECT_THAT(check.Faults(), ElementsAre(StartsWith("scene.xml:7: There is no Sprite 'Damaged/Far'"),
+                                            StartsWith("test.xml:2: There is no Sprite"), HasSubstr("Noise.wav"),
                                             HasSubstr("NoiseAnimator.xml"), HasSubstr("NoiseTimeline.xml")));
+    Logs.TakeErrors();
 }
 
 TEST_F(StandIns, WhatHasNoStandInStillFailsForWhoeverAskedAndADamagedNeighbourCostsOnlyItself) {

@@ -91,6 +91,7 @@ TEST_P(DamagedArt, CostsOnlyItselfOrClosesTheGameWithTheCause) {
         Play(GetParam().Journey);
         Try("tap OK");
         EXPECT_TRUE(HasClosed());
+        Play(CannotGoOn); // on the next launch too, until the file is mended
         break;
     case Ending::EndsAtOnce: EXPECT_THAT(CauseOfTheEnd(), HasSubstr(PathOfTheFile())); break;
     }
