@@ -73,6 +73,7 @@ TEST_F(StandIns, AFileOfAKindWithAStandInCostsOnlyItselfAndIsReportedOnce) {
     const auto isSilence = [](const Asset& asset) { EXPECT_EQ(dynamic_cast<const AudioClip&>(asset).Length(), 0); };
     const auto isStill = [](const Asset& asset) {
         const auto& controller = dynamic_cast<const AnimatorController&>(asset);
+        EXPECT_TRUE(controller.IsStill());
         EXPECT_EQ(controller.States().size(), 1);
         EXPECT_TRUE(controller.States().front()->KeyedProperties().empty());
         EXPECT_FALSE(controller.HasTrigger("OnHit"));

@@ -112,6 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FirstStoryAndGuide, Ending::PlaysOn},
         DamagedFile{"CharacterAnimator", "Characters/Vessaly/Animations/Vessaly.xml", RandomBytes, false,
                     FirstStoryAndGuide, Ending::PlaysOn},
+        DamagedFile{"ScreenAnimations", "UI/Animations/ViewBase.xml", Emptied, false, FirstStoryAndGuide,
+                    Ending::PlaysOn},
         DamagedFile{"SplashScene", "Scenes/Splash.xml", RandomBytes, false, CannotGoOn, Ending::ClosesAfterOk},
         DamagedFile{"Terms", "UI/Views/GDPRView.xml", Deleted, false, CannotGoOn, Ending::ClosesAfterOk},
         DamagedFile{"Bars", "UI/Bars/Bars.xml", RandomBytes, true, CannotGoOn, Ending::ClosesAfterOk},

@@ -144,6 +144,7 @@ std::shared_ptr<AnimatorController> AnimatorController::Still() {
     auto state = std::make_shared<AnimatorState>();
     state->FinishLoading("");
     controller->AddElement(std::move(state));
+    controller->_isStill = true;
     return controller;
 }
 

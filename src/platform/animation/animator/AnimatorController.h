@@ -88,6 +88,7 @@ public:
     /// One state that moves nothing and no trigger: what stands in for a controller that cannot be read. Its loading
     /// is left to the caller.
     static std::shared_ptr<AnimatorController> Still();
+    bool IsStill() const { return _isStill; }
 
     /// The controller itself comes first.
     const std::vector<const AnimatorLayer*>& Layers() const { return _layers; }
@@ -102,6 +103,7 @@ private:
     float _fade = 0;
     std::string _speedParameter;
     std::vector<const AnimatorLayer*> _layers;
+    bool _isStill = false;
 };
 
 } // namespace Platform
