@@ -189,7 +189,7 @@ TEST(BitArraySlimTest, KeepsBitsApartAcrossTheWordBoundary) {
 }
 
 TEST_F(BinderTest, AnAnimatorGetsWhatWasSetWhileItCouldNotListen) {
-    RegisterAnimationTypes(Types());
+    RegisterAnimationTypes(Types(), Assets());
     Instantiate(Screen(R"(<Node name="Actor">
         <AnimatorBinder path="Wave" parameterType="Trigger"/><AnimatorBinder path="Number" parameterType="Int" parameterName="Mood"/>
         <Animator><controller><AnimatorController><State name="Idle"/><State name="Waving" trigger="Wave"/></AnimatorController></controller></Animator>

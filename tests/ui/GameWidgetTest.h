@@ -17,7 +17,7 @@ using testing::HasSubstr;
 class GameWidgetTest : public BindingTest {
 protected:
     GameWidgetTest() {
-        RegisterAnimationTypes(Types());
+        RegisterAnimationTypes(Types(), Assets());
         RegisterSampleTypes(Types());
         RegisterBinderTypes(Types());
         RegisterHelperTypes(Types());

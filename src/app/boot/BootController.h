@@ -12,8 +12,10 @@ class Sprite;
 namespace Duskmere {
 
 class SceneLoader;
+class ShellFailureNotice;
 
 /// The game's part of the boot scene: at every boot it starts attribution, reports the opening and loads the splash.
+/// A start-up scene that cannot be loaded is a failure of the game itself.
 class BootController final : public Component {
 public:
     static void Describe(TypeBuilder<BootController>& type);
@@ -21,6 +23,7 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+    Task<> OpenSplash();
 
     /// Rasterised while the services are being built, so that the splash shows sooner.
     std::shared_ptr<Sprite> _splashPicture;
@@ -28,6 +31,7 @@ private:
     Injected<SceneLoader> _sceneLoader;
     Injected<IUAManager> _uaManager;
     Injected<IEventTracker> _eventTracker;
+    Injected<ShellFailureNotice> _shellFailures;
 };
 
 } // namespace Duskmere

@@ -1,5 +1,6 @@
 #include "app/boot/SplashController.h"
 
+#include "app/boot/ShellFailureNotice.h"
 #include "app/host/BackendConnection.h"
 #include "foundation/framework/appevents/AppEvents.h"
 #include "foundation/game/saving/IUserDataSerializationService.h"
@@ -36,7 +37,7 @@ void SplashController::Describe(TypeBuilder<SplashController>& type) {
     type.Fields<&Self::_minSplashTimeMiliseconds>();
     type.Inject<&Self::_loginService, &Self::_sceneLoader, &Self::_userDataSerializationService,
                 &Self::_genericMessagePopupQueue, &Self::_eventBus, &Self::_clock, &Self::_device,
-                &Self::_contentDamage>();
+                &Self::_contentDamage, &Self::_shellFailures>();
 }
 
 Task<> SplashController::OpenGame() {
@@ -49,7 +50,12 @@ Task<> SplashController::OpenGame() {
         co_return;
     }
     const auto timeLeft = std::max<std::int64_t>(0, _minSplashTimeMiliseconds - stopwatch.ElapsedMilliseconds());
-    co_await _sceneLoader->LoadGameScene(timeLeft, /*enableUI=*/true);
+    try {
+        co_await _sceneLoader->LoadGameScene(timeLeft, /*enableUI=*/true);
+    } catch (const std::exception&) {
+        _shellFailures->Report(std::current_exception());
+        co_return;
+    }
     _userDataSerializationService->StartBackgroundSerializer();
 }
 

@@ -12,9 +12,11 @@ namespace Duskmere {
 class IGenericMessagePopupQueue;
 class IUserDataSerializationService;
 class SceneLoader;
+class ShellFailureNotice;
 
 /// Logs in behind the splash, and then opens the game. A failed login restarts the client, unless the backend asks for
-/// a newer version. Content that the local backend refused is named instead, since no retry could mend it.
+/// a newer version. Content that the local backend refused is named instead, since no retry could mend it. A first game
+/// scene that cannot be loaded (the terms, the bars, the hub) is a failure of the game itself.
 class SplashController final : public Component {
 public:
     static void Describe(TypeBuilder<SplashController>& type);
@@ -36,6 +38,7 @@ private:
     Injected<IClock> _clock;
     Injected<IDevice> _device;
     Injected<ContentDamage> _contentDamage;
+    Injected<ShellFailureNotice> _shellFailures;
 };
 
 } // namespace Duskmere

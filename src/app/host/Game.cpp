@@ -2,6 +2,7 @@
 
 #include "app/GameTypes.h"
 #include "app/host/BackendConnection.h"
+#include "app/host/GameClosing.h"
 #include "platform/animation/AnimationTypes.h"
 #include "platform/animation/tweens/Tweener.h"
 #include "platform/assets/AssetLibrary.h"
@@ -30,7 +31,7 @@ void InstallPresentation(Engine& engine, const Surroundings& surroundings) {
     InstallRendering(engine, surroundings.Display);
     RegisterWidgetTypes(engine.Types());
     InstallWidgets(engine.Services());
-    RegisterAnimationTypes(engine.Types());
+    RegisterAnimationTypes(engine.Types(), engine.Assets());
     engine.Services().Bind<Tweener>();
     RegisterAudioTypes(engine.Types(), engine.Assets());
     engine.Services().BindInstance(surroundings.Audio);
@@ -60,6 +61,7 @@ Game::Game(const HostOptions& options, Surroundings surroundings)
     if (_surroundings.Adjust) {
         _surroundings.Adjust(_engine);
     }
+    _engine.Services().BindInstance(std::make_shared<GameClosing>(*this));
     _engine.Services().Build();
     _engine.Services().Resolve<Renderer>()->KeepRastersIn(options.DataFolder() / "rasters");
 }
@@ -76,12 +78,23 @@ void Game::Step(float seconds) {
     if (!_isPaused && !_hasQuit) {
         _engine.Loop().RunFrame(seconds);
     }
+    if (std::exchange(_closesAfterFrame, false)) {
+        Quit();
+        if (_failure) {
+            std::rethrow_exception(std::exchange(_failure, nullptr));
+        }
+    }
 }
 
 void Game::Quit() {
     if (!std::exchange(_hasQuit, true)) {
         _engine.Scenes().NotifyQuit();
     }
+}
+
+void Game::CloseAfterFrame(std::exception_ptr failure) {
+    _closesAfterFrame = true;
+    _failure = _failure ? _failure : std::move(failure);
 }
 
 void Game::Receive(DisplayEvent event) {

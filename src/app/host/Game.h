@@ -4,6 +4,7 @@
 #include "platform/Engine.h"
 #include "platform/render/display/DisplayEvents.h"
 
+#include <exception>
 #include <functional>
 
 namespace Platform {
@@ -39,6 +40,9 @@ public:
     /// Tells the game that it is closing, which is when it saves for the last time.
     void Quit();
 
+    /// Quits once the frame is over; with a failure, the step then throws it to the host.
+    void CloseAfterFrame(std::exception_ptr failure);
+
     bool IsPaused() const { return _isPaused; }
     bool HasQuit() const { return _hasQuit; }
 
@@ -51,6 +55,8 @@ private:
     Platform::Engine _engine;
     bool _isPaused = false;
     bool _hasQuit = false;
+    bool _closesAfterFrame = false;
+    std::exception_ptr _failure;
 };
 
 } // namespace Duskmere

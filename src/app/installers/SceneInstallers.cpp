@@ -2,6 +2,7 @@
 
 #include "app/boot/DMRestarter.h"
 #include "app/boot/NoRoomToSaveNotice.h"
+#include "app/boot/ShellFailureNotice.h"
 #include "app/boot/UnreadableSettingsNotice.h"
 #include "app/loading/AssetsLoaderService.h"
 #include "battle/fighters/BattleCharacterView.h"
@@ -38,6 +39,7 @@ void StaticServiceInstaller::InstallBindings(Container& container) {
     container.Bind<Tolvane::EventBus::Domain::EventBus>().As<IEventBus>();
     container.Bind<DateProvider>().As<IDateProvider>();
     container.Bind<DMRestarter>().As<IInitializable>().Eager();
+    container.Bind<ShellFailureNotice>();
     container.Bind<NoRoomToSaveNotice>().As<IInitializable>().Eager();
     container.Bind<UnreadableSettingsNotice>().As<IInitializable>().Eager();
     container.Bind<GameConsoleService>().As<IGameConsoleService>();

@@ -2,8 +2,10 @@
 
 namespace Platform {
 
+class AssetLibrary;
 class TypeRegistry;
 
-void RegisterAnimationTypes(TypeRegistry& types);
+/// Also gives an animator controller or a timeline that cannot be read a stand-in that moves nothing.
+void RegisterAnimationTypes(TypeRegistry& types, AssetLibrary& assets);
 
 } // namespace Platform

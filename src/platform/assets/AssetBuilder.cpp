@@ -161,7 +161,12 @@ void AssetBuilder::Fill(const Value& owner, const Element& source, Node* node) {
 
 void AssetBuilder::FillField(const Value& owner, const Member& field, const Element& source, Node* node) {
     const Type& ownerType = *owner.GetType();
-    const auto set = [&](const SourceLocation& where, auto read) { At(where, [&] { field.Set(owner, read()); }); };
+    const auto set = [&](const SourceLocation& where, auto read) {
+        At(where, [&] {
+            _reading = where;
+            field.Set(owner, read());
+        });
+    };
     const auto isThisField = [&](const std::string& name) {
         return name.size() == field.Name.size() && ownerType.FindField(name) == &field;
     };
@@ -223,6 +228,7 @@ Value AssetBuilder::ReadCollection(std::span<const Element* const> items, const 
     Value collection = type.Create();
     for (const Element* item : items) {
         At(item->Where, [&] {
+            _reading = item->Where;
             if (type.IsList()) {
                 operations.Add(collection.AddressAs(type), {}, ReadElement(*item, operations.ItemType(), node));
                 return;
@@ -279,7 +285,11 @@ Value AssetBuilder::ReadReference(const std::string& text, const Type& type, Nod
         if (const auto asset = _assets.TryLoad(text, type)) {
             return Box(asset);
         }
-        throw KeyNotFoundError(Format("There is no {0} '{1}'", type, text));
+        const std::string fault = Format("There is no {0} '{1}'", type, text);
+        if (_assets.HasStandIn(type)) {
+            return Box(_assets.StandInFor(text, type, _reading.ToString() + ": " + fault));
+        }
+        throw KeyNotFoundError(fault);
     }
     Node& target = FindReferredNode(*node, text);
     if (type.IsAssignableFrom(TypeOf<Node>())) {

@@ -46,6 +46,8 @@ private:
 
     const TypeRegistry& _types;
     AssetLibrary& _assets;
+    /// Where the value being read is written, for what a missing asset's stand-in reports.
+    SourceLocation _reading;
 };
 
 } // namespace Platform

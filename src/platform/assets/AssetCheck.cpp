@@ -29,6 +29,16 @@ bool NamesAPlace(std::string_view message) {
 
 } // namespace
 
+std::vector<std::string> AssetCheck::Faults() const {
+    std::vector<std::string> faults = _faults;
+    for (const std::string& fault : _assets.StoodInFaults()) {
+        if (std::ranges::none_of(faults, [&](const std::string& listed) { return listed.ends_with(fault); })) {
+            faults.push_back(fault);
+        }
+    }
+    return faults;
+}
+
 void AssetCheck::CheckAllAssets() {
     for (const AssetLibrary::Entry& entry : _assets.Entries()) {
         const SourceLocation file{std::make_shared<std::string>(entry.File.string()), 1};
@@ -88,10 +98,19 @@ void AssetCheck::Report(const SourceLocation& where, const std::string& fault) {
 }
 
 void AssetCheck::ReportFailures(const SourceLocation& where, const std::function<void()>& action) {
+    const auto placed = [&](const std::string& fault) {
+        return NamesAPlace(fault) ? fault : where.ToString() + ": " + fault;
+    };
+    const std::size_t coveredBefore = _assets.StoodInFaults().size();
     try {
         action();
     } catch (const std::exception& error) {
-        Add(NamesAPlace(error.what()) ? error.what() : where.ToString() + ": " + error.what());
+        Add(placed(error.what()));
+    }
+    // A file that a stand-in covered meanwhile is a fault of what asked for it.
+    const std::vector<std::string>& covered = _assets.StoodInFaults();
+    for (std::size_t fault = coveredBefore; fault < covered.size(); ++fault) {
+        Add(placed(covered[fault]));
     }
 }
 

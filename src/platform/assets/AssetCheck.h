@@ -43,11 +43,12 @@ public:
 
     void Report(const SourceLocation& where, const std::string& fault);
 
-    /// Reports whatever `action` throws.
+    /// Reports whatever `action` throws, and each file that a stand-in covers meanwhile.
     void ReportFailures(const SourceLocation& where, const std::function<void()>& action);
 
-    /// "file:line: fault", each once, in the order found.
-    const std::vector<std::string>& Faults() const { return _faults; }
+    /// "file:line: fault", each once, in the order found; then those that the library has covered with
+    /// a stand-in.
+    std::vector<std::string> Faults() const;
 
 private:
     void CheckNode(const Node& node);

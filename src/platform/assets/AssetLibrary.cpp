@@ -3,6 +3,7 @@
 #include "platform/assets/AssetBuilder.h"
 #include "platform/assets/AssetIndex.h"
 #include "platform/assets/DocumentStore.h"
+#include "platform/core/Log.h"
 #include "platform/reflection/TypeRegistry.h"
 
 namespace Platform {
@@ -17,19 +18,50 @@ void AssetLibrary::AddImporter(std::string extension, const Type& kind, Importer
     _importers[std::move(extension)] = {&kind, std::move(importer)};
 }
 
+void AssetLibrary::AddStandIn(const Type& kind, StandIn make) {
+    _standInMakers[&kind] = std::move(make);
+}
+
 std::shared_ptr<Asset> AssetLibrary::Load(std::string_view path, const Type& kind) {
     if (auto asset = TryLoad(path, kind)) {
         return asset;
     }
-    throw AssetError(Format("There is no {0} '{1}'", kind, path));
+    const std::string fault = Format("There is no {0} '{1}'", kind, path);
+    if (HasStandIn(kind)) {
+        return StandInFor(path, kind, fault);
+    }
+    throw AssetError(fault);
 }
 
 std::shared_ptr<Asset> AssetLibrary::TryLoad(std::string_view path, const Type& kind) {
-    const AssetFile* file = FindFile(path, kind);
-    return file ? LoadFile(*file) : nullptr;
+    if (!HasStandIn(kind)) {
+        return LoadFound(path, kind);
+    }
+    if (const auto standIn = _standIns.find({std::string(path), &kind}); standIn != _standIns.end()) {
+        return standIn->second;
+    }
+    try {
+        return LoadFound(path, kind);
+    } catch (const std::exception& fault) {
+        return StandInFor(path, kind, fault.what());
+    }
+}
+
+std::shared_ptr<Asset> AssetLibrary::StandInFor(std::string_view path, const Type& kind, const std::string& fault) {
+    const auto [entry, isNew] = _standIns.try_emplace({std::string(path), &kind});
+    if (isNew) {
+        entry->second = _standInMakers.at(&kind)();
+        entry->second->FinishLoading(std::string(path));
+        _stoodInFaults.push_back(fault);
+        Log::Error(Format("{0} (an empty {1} stands in for '{2}')", fault, kind, path));
+    }
+    return entry->second;
 }
 
 bool AssetLibrary::IsLoaded(std::string_view path, const Type& kind) {
+    if (_standIns.contains({std::string(path), &kind})) {
+        return true;
+    }
     const AssetFile* file = FindFile(path, kind);
     const auto loaded = file ? _loaded.find(file) : _loaded.end();
     return loaded != _loaded.end() && loaded->second;
@@ -92,11 +124,26 @@ std::set<const AssetFile*> AssetLibrary::Unheld() const {
     return unheld;
 }
 
+std::shared_ptr<Asset> AssetLibrary::LoadFound(std::string_view path, const Type& kind) {
+    const AssetFile* file = FindFile(path, kind);
+    return file ? LoadFile(*file) : nullptr;
+}
+
+/// A file whose kind cannot be read is passed over when another at the path is of the kind: a damaged clip beside a
+/// template costs only the clip. When none is, the first such fault is thrown, since it may be the one wanted.
 const AssetFile* AssetLibrary::FindFile(std::string_view path, const Type& kind) {
+    std::exception_ptr unreadable;
     for (const AssetFile* file : _index->At(path)) {
-        if (const Type* held = KindOf(*file); held && kind.IsAssignableFrom(*held)) {
-            return file;
+        try {
+            if (const Type* held = KindOf(*file); held && kind.IsAssignableFrom(*held)) {
+                return file;
+            }
+        } catch (const AssetError&) {
+            unreadable = unreadable ? unreadable : std::current_exception();
         }
+    }
+    if (unreadable) {
+        std::rethrow_exception(unreadable);
     }
     return nullptr;
 }
@@ -139,8 +186,15 @@ std::shared_ptr<Asset> AssetLibrary::Build(const AssetFile& file) {
     if (file.IsXml()) {
         asset = AssetBuilder(*_types, *this).Build(_documents->Expand(_documents->Read(file), *_types));
     } else {
-        asset = _importers.at(file.File.extension()).Make(file.File);
-        asset->SetOrigin({std::make_shared<const std::string>(file.Name), 1});
+        const SourceLocation origin{std::make_shared<const std::string>(file.Name), 1};
+        try {
+            asset = _importers.at(file.File.extension()).Make(file.File);
+        } catch (const AssetError&) {
+            throw;
+        } catch (const std::exception& fault) {
+            throw AssetError(origin, fault.what());
+        }
+        asset->SetOrigin(origin);
     }
     asset->FinishLoading(file.Path);
     return asset;

@@ -15,10 +15,17 @@ struct AssetFile;
 
 /// Loads what ships with the game, by path and kind, and shares it until it is released. A path is a file's place under
 /// an asset folder, less its extension. Only what the index holds can be reached. Main thread only.
+///
+/// A file that cannot be read costs only itself. For a kind that has a stand-in (a picture, a sound, an animation), the
+/// fault is logged once as an error, with the file, its line and the cause, and the stand-in takes the file's place
+/// from then on; what asked goes on as if the file held nothing. Any other kind throws `AssetError`, and whoever asked
+/// gives up what needed it.
 class AssetLibrary final : public Object {
 public:
     /// Makes an asset from a file that is not XML.
     using Importer = std::function<std::shared_ptr<Asset>(const std::filesystem::path& file)>;
+    /// Makes an asset of a kind that shows, plays or moves nothing.
+    using StandIn = std::function<std::shared_ptr<Asset>()>;
 
     struct Entry {
         std::string Path;
@@ -32,13 +39,17 @@ public:
     /// `extension` includes its dot.
     void AddImporter(std::string extension, const Type& kind, Importer importer);
 
-    /// Throws `AssetError` when it is missing or malformed.
+    /// What stands in for a missing or unreadable file of exactly this kind.
+    void AddStandIn(const Type& kind, StandIn make);
+    bool HasStandIn(const Type& kind) const { return _standInMakers.contains(&kind); }
+
+    /// Throws `AssetError` when it is missing or malformed, unless its kind has a stand-in.
     template <class T>
     std::shared_ptr<T> Load(std::string_view path) {
         return std::static_pointer_cast<T>(Load(path, TypeOf<T>()));
     }
 
-    /// Null when it is missing; a malformed one still throws.
+    /// Null when it is missing; a malformed one gives its kind's stand-in, or else throws.
     template <class T>
     std::shared_ptr<T> TryLoad(std::string_view path) {
         return std::static_pointer_cast<T>(TryLoad(path, TypeOf<T>()));
@@ -61,6 +72,13 @@ public:
     std::shared_ptr<Asset> TryLoad(std::string_view path, const Type& kind);
     bool IsLoaded(std::string_view path, const Type& kind);
 
+    /// The stand-in for the file at `path`, which cannot be read for the reason that `fault` gives ("file:line:
+    /// cause"). The fault is logged the first time; later calls give the same stand-in. The kind must have one.
+    std::shared_ptr<Asset> StandInFor(std::string_view path, const Type& kind, const std::string& fault);
+
+    /// Each fault that a stand-in covers, once, in the order met.
+    const std::vector<std::string>& StoodInFaults() const { return _stoodInFaults; }
+
     /// The text of a data file that needs no importer, by its path with extension; absent when there is none.
     std::optional<std::string> ReadText(std::string_view fileName) const;
 
@@ -81,6 +99,7 @@ private:
         Importer Make;
     };
 
+    std::shared_ptr<Asset> LoadFound(std::string_view path, const Type& kind);
     const AssetFile* FindFile(std::string_view path, const Type& kind);
     const Type* KindOf(const AssetFile& file);
     std::shared_ptr<Asset> LoadFile(const AssetFile& file);
@@ -98,6 +117,10 @@ private:
     /// Those that nothing else held at the last release, and those asked for since.
     std::set<const AssetFile*> _idle;
     std::set<const AssetFile*> _askedFor;
+    std::map<const Type*, StandIn> _standInMakers;
+    /// By path and kind; kept for the whole run, so that a bad file is neither read nor reported again.
+    std::map<std::pair<std::string, const Type*>, std::shared_ptr<Asset>> _standIns;
+    std::vector<std::string> _stoodInFaults;
 };
 
 } // namespace Platform

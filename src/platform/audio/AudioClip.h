@@ -16,7 +16,7 @@ public:
 
     explicit AudioClip(std::vector<std::int16_t> samples) : _samples(std::move(samples)) {}
 
-    /// Reads a WAV file; throws `AssetError`.
+    /// Reads a WAV file; throws `FormatError`, to which the library adds the file.
     static std::shared_ptr<AudioClip> Import(const std::filesystem::path& file);
 
     /// In seconds.

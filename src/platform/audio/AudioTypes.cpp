@@ -10,6 +10,7 @@ namespace Platform {
 void RegisterAudioTypes(TypeRegistry& types, AssetLibrary& assets) {
     types.Add<AudioSource>();
     assets.AddImporter(".wav", TypeOf<AudioClip>(), &AudioClip::Import);
+    assets.AddStandIn(TypeOf<AudioClip>(), [] { return std::make_shared<AudioClip>(std::vector<std::int16_t>()); });
 }
 
 } // namespace Platform

@@ -1,6 +1,7 @@
 #include "platform/audio/SpeakerOutput.h"
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/SampleConverters.h"
 #include "platform/core/Log.h"
 
 #include <SDL.h>
@@ -21,6 +22,8 @@ constexpr int Endlessly = -1;
 class SpeakerOutput::Mixer {
 public:
     Mixer() {
+        // Opening converts too, on the device's own thread from then on.
+        const auto converters = HoldSampleConverters();
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             throw IoError(SDL_GetError());
         }
@@ -71,7 +74,9 @@ SpeakerOutput::SpeakerOutput() {
 }
 
 std::unique_ptr<IVoice> SpeakerOutput::Play(std::shared_ptr<AudioClip> clip, float volume, bool loop) {
-    return _mixer ? std::make_unique<Voice>(_mixer, std::move(clip), volume, loop) : nullptr;
+    // A clip that stands in for a sound that could not be read has nothing to hear.
+    return _mixer && !clip->Samples().empty() ? std::make_unique<Voice>(_mixer, std::move(clip), volume, loop)
+                                              : nullptr;
 }
 
 void SpeakerOutput::SetPaused(bool isPaused) {

@@ -23,14 +23,14 @@
 namespace Platform {
 namespace {
 
+/// The library gives a failure the file's name.
 AssetLibrary::Importer SpriteImporter(std::shared_ptr<Sprite> (*read)(std::string)) {
-    return [read](const std::filesystem::path& file) {
-        try {
-            return read(ReadFile(file));
-        } catch (const FormatError& fault) {
-            throw AssetError(file.string() + ": " + fault.what());
-        }
-    };
+    return [read](const std::filesystem::path& file) { return read(ReadFile(file)); };
+}
+
+/// A picture of one clear pixel: it takes its place in a layout, and shows nothing.
+std::shared_ptr<Asset> EmptyPicture() {
+    return Sprite::FromSvg(R"(<svg xmlns="http://www.w3.org/2000/svg" width="1" height="1"/>)");
 }
 
 } // namespace
@@ -41,6 +41,7 @@ void InstallRendering(Engine& engine, std::shared_ptr<IDisplay> display) {
              ParticleSystem, WorldLabel, WorldBar>();
     engine.Assets().AddImporter(".svg", TypeOf<Sprite>(), SpriteImporter(&Sprite::FromSvg));
     engine.Assets().AddImporter(".png", TypeOf<Sprite>(), SpriteImporter(&Sprite::FromPng));
+    engine.Assets().AddStandIn(TypeOf<Sprite>(), &EmptyPicture);
 
     Container& services = engine.Services();
     services.BindInstance(std::move(display));

@@ -1,5 +1,7 @@
 #include "ui/screens/ViewBaseViewModel.h"
 
+#include "platform/animation/animator/Animator.h"
+#include "platform/animation/animator/AnimatorController.h"
 #include "platform/container/Container.h"
 #include "platform/reflection/TypeBuilder.h"
 #include "platform/render/Rehearsal.h"
@@ -44,7 +46,7 @@ Task<> ViewBaseViewModel::EnterOnceRehearsed() {
 
 void ViewBaseViewModel::Exit(ScreenExitAnimationType type, OnExitAnimationFinishedDelegate callback) {
     _onExitAnimationFinishedCallback = std::move(callback);
-    const bool canAnimate = HasStarted() && IsActiveAndEnabled();
+    const bool canAnimate = HasStarted() && IsActiveAndEnabled() && CanAnimate();
     switch (canAnimate ? type : ScreenExitAnimationType::None) {
     case ScreenExitAnimationType::None: return HandleExitAnimationFinished();
     case ScreenExitAnimationType::FadeOut: return DoFadeOut();
@@ -86,8 +88,13 @@ void ViewBaseViewModel::OnStart() {
     }
 }
 
+bool ViewBaseViewModel::CanAnimate() const {
+    const auto animator = GetNode().GetComponent<Animator>();
+    return animator && animator->Controller() && !animator->Controller()->IsStill();
+}
+
 void ViewBaseViewModel::PlayEnterAnimation() {
-    switch (_screenEnterAnimType) {
+    switch (CanAnimate() ? _screenEnterAnimType : ScreenEnterAnimationType::None) {
     case ScreenEnterAnimationType::None: return HandleEnterAnimationFinished();
     case ScreenEnterAnimationType::FadeIn: return DoFadeIn();
     case ScreenEnterAnimationType::BounceIn: return DoBounceIn();

@@ -39,6 +39,9 @@ private:
     void OnStart() override;
 
     Task<> EnterOnceRehearsed();
+    /// False where the animations could not be read: their clips are what tell the frame that they are over, so it
+    /// comes and goes without them.
+    bool CanAnimate() const;
     void PlayEnterAnimation();
     void DoFadeIn();
     void DoBounceIn() { BounceInTrigger->SetTrigger(); }

@@ -31,7 +31,7 @@ public:
 };
 
 ScreensTest::ScreensTest() {
-    RegisterAnimationTypes(Types());
+    RegisterAnimationTypes(Types(), Assets());
     RegisterScreenTypes(Types());
     // For the kit's resizers.
     RegisterHelperTypes(Types());

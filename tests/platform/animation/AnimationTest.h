@@ -28,7 +28,7 @@ public:
 class AnimationTest : public EngineTest {
 protected:
     AnimationTest() {
-        RegisterAnimationTypes(Types());
+        RegisterAnimationTypes(Types(), Assets());
         Types().Add<Puppet>();
     }
 };

@@ -30,16 +30,18 @@ protected:
 
 TEST_F(AudioTest, ImportsAWavFileAndRefusesAnythingElse) {
     EXPECT_NEAR(Import(HalfSecondWav)->Length(), 0.5, 0.01);
-    EXPECT_THROW(Import("not a sound"), AssetError);
+    EXPECT_THROW(Import("not a sound"), FormatError);
 }
 
-/// The first sounds of a launch are read on several threads at once.
+/// The first sounds of a launch are read on several threads at once, while the device opens.
 TEST_F(AudioTest, SoundsReadAtOnceOnSeveralThreadsAreAllImported) {
     WriteFileAtomically(Folder / "sound.wav", HalfSecondWav);
     std::vector<std::future<std::shared_ptr<AudioClip>>> clips;
     for (int thread = 0; thread < 8; ++thread) {
         clips.push_back(std::async(std::launch::async, [&] { return AudioClip::Import(Folder / "sound.wav"); }));
     }
+    // Where there is no device, it plays without sound.
+    const SpeakerOutput speaker;
     for (std::future<std::shared_ptr<AudioClip>>& clip : clips) {
         EXPECT_NEAR(clip.get()->Length(), 0.5, 0.01);
     }

@@ -49,6 +49,10 @@ void GameTest::Kill() {
     Release();
 }
 
+bool GameTest::HasClosed() const {
+    return _driver && _driver->GetSession().GetGame().HasQuit();
+}
+
 Json GameTest::SavedState() const {
     return ParseJson(QueryBackend("SELECT state FROM players").value_or("null"));
 }

@@ -29,6 +29,8 @@ protected:
     void Close();
     /// The game gets no warning, and nothing that it still sends arrives.
     void Kill();
+    /// Whether it has closed since it was opened, as it does by itself when it cannot go on.
+    bool HasClosed() const;
 
     /// A service that the newest scene can see, or failing that an older one.
     template <class Service>

@@ -35,7 +35,18 @@ std::vector<std::string> LogCapture::Take(LogLevel level) {
     return taken;
 }
 
-EngineTest::EngineTest() : _engine(Clock, std::make_shared<SeededRandom>(1), {"assets", "tests/assets"}) {}
+namespace {
+
+std::vector<std::filesystem::path> AssetFolders(const std::vector<std::filesystem::path>& more) {
+    std::vector<std::filesystem::path> folders = {"assets", "tests/assets"};
+    folders.insert(folders.end(), more.begin(), more.end());
+    return folders;
+}
+
+} // namespace
+
+EngineTest::EngineTest(const std::vector<std::filesystem::path>& moreAssetFolders)
+    : _engine(Clock, std::make_shared<SeededRandom>(1), AssetFolders(moreAssetFolders)) {}
 
 EngineTest::~EngineTest() = default;
 

@@ -37,7 +37,8 @@ private:
 /// game's project-wide context is left out: bind what the test needs in `Services()`.
 class EngineTest : public testing::Test {
 protected:
-    EngineTest();
+    /// The later folders hide files of the same name in the earlier ones.
+    explicit EngineTest(const std::vector<std::filesystem::path>& moreAssetFolders = {});
     ~EngineTest() override;
 
     Container& Services() const { return _engine.Services(); }

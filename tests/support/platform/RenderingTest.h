@@ -10,8 +10,10 @@ namespace Platform::Testing {
 /// A running platform that draws, without a window.
 class RenderingTest : public EngineTest {
 protected:
-    explicit RenderingTest(glm::ivec2 screenSize = {1080, 1920})
-        : Display(std::make_shared<WindowlessDisplay>(DisplayMetrics{.Size = screenSize})) {
+    explicit RenderingTest(glm::ivec2 screenSize = {1080, 1920},
+                           const std::vector<std::filesystem::path>& moreAssetFolders = {})
+        : EngineTest(moreAssetFolders),
+          Display(std::make_shared<WindowlessDisplay>(DisplayMetrics{.Size = screenSize})) {
         InstallRendering(_engine, Display);
     }
 

@@ -139,6 +139,15 @@ void AnimatorController::Describe(TypeBuilder<AnimatorController>& type) {
     type.Fields<&AnimatorController::_fade, &AnimatorController::_speedParameter>();
 }
 
+std::shared_ptr<AnimatorController> AnimatorController::Still() {
+    auto controller = std::make_shared<AnimatorController>();
+    auto state = std::make_shared<AnimatorState>();
+    state->FinishLoading("");
+    controller->AddElement(std::move(state));
+    controller->_isStill = true;
+    return controller;
+}
+
 bool AnimatorController::HasTrigger(std::string_view trigger) const {
     return std::ranges::any_of(_layers, [&](const AnimatorLayer* layer) { return layer->KnowsTrigger(trigger); });
 }

@@ -67,6 +67,7 @@ protected:
     void OnEnable() override;
 
     const std::vector<std::shared_ptr<Object>>& Elements() const { return _elements; }
+    void AddElement(std::shared_ptr<Object> element) { _elements.push_back(std::move(element)); }
 
 private:
     std::vector<std::shared_ptr<AnimatorTransition>> AllTransitions() const;
@@ -84,6 +85,11 @@ class AnimatorController final : public AnimatorLayer {
 public:
     static void Describe(TypeBuilder<AnimatorController>& type);
 
+    /// One state that moves nothing and no trigger: what stands in for a controller that cannot be read. Its loading
+    /// is left to the caller.
+    static std::shared_ptr<AnimatorController> Still();
+    bool IsStill() const { return _isStill; }
+
     /// The controller itself comes first.
     const std::vector<const AnimatorLayer*>& Layers() const { return _layers; }
     float DefaultFade() const { return _fade; }
@@ -97,6 +103,7 @@ private:
     float _fade = 0;
     std::string _speedParameter;
     std::vector<const AnimatorLayer*> _layers;
+    bool _isStill = false;
 };
 
 } // namespace Platform
