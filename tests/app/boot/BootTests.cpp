@@ -44,7 +44,8 @@ TEST_F(Boot, ANewPlayerCanReadTheTermsAndIsAskedUntilTheyAreAccepted) {
     }
     Close();
 
-    Play("wait MainHubView\nabsent SplashCanvas");
+    // Past the terms, and back into the first story, which was left before its end.
+    Play("wait Gran left me three things\nabsent GDPRView");
 }
 
 TEST_F(Boot, TheSplashCoversTheHubForASecondAndSavingStartsAfterIt) {

@@ -45,6 +45,20 @@ TEST_F(StoryStage, WhoeverSpeaksStandsAloneAtTheCentre) {
     EXPECT_GT(PlaceOf("Ilo"), 10);
 }
 
+TEST_F(StoryStage, ASpeakerNotYetNamedIsTheSameFigureUnderAPlateOfItsOwn) {
+    ReplaceAsset("Narrative/Characters/TestStranger", R"(<Character nameText="The stranger" characterId="Bram"/>)");
+    Tell(R"(<Block name="Start">
+              <TransitionCharacter character="Bram" transition="Join" forceTeleportTransition="true"/>
+              <Say character="TestStranger" animation="sad">Who asks?</Say><Say character="Bram">Bram.</Say>
+            </Block>)");
+    Play("wait Who asks?");
+    EXPECT_EQ(SayDialog::ActiveSayDialog->NameText(), "The stranger");
+    EXPECT_EQ(PoseOf("Bram"), "sad");
+    EXPECT_EQ(Teller().Characters->CharactersDict->ItemCount(), 1U) << "no second figure joins";
+    Play("until Bram.");
+    EXPECT_EQ(SayDialog::ActiveSayDialog->NameText(), "Bram");
+}
+
 TEST_F(StoryStage, OneEnvironmentShowsAtATimeAndFollowsItsScene) {
     Tell(
         R"(<Block name="Start"><TransitionToScene sceneName="DuskRooftop"/><TransitionToScene sceneName="FrozenMinute"/>

@@ -3,6 +3,7 @@
 namespace Duskmere::Testing {
 namespace {
 
+using testing::Contains;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -15,6 +16,18 @@ TEST_F(FirstScene, LeadsFromTheTermsToTheHubAndItsRewardIsSaved) {
     const Json saved = SavedState();
     EXPECT_EQ(saved["CharacterServiceUserData"]["MainHeroine"]["m_Stats"]["Courage"]["Amount"], 4);
     EXPECT_THAT(saved["MissionsUserDataService"].dump(), HasSubstr("TheWatch"));
+}
+
+TEST_F(FirstScene, OneWhoLeavesDuringItComesBackToItAndOneWhoFinishedItComesBackToTheCity) {
+    Play("tap Accept\nuntil The third bell rang");
+    Close();
+    Play("wait Gran left me three things");
+    EXPECT_THAT(Play("state")["views"], Not(Contains("MainHubView"))) << "The city waits until the scene is over";
+
+    Play("until I'd pictured nursing\nuntil FullRewardListView\ntap Claim\nwait show you round");
+    Close();
+    Play("wait show you round\nrun 1");
+    EXPECT_THAT(Play("state")["texts"].dump(), Not(HasSubstr("Gran left me")));
 }
 
 TEST_F(Stories, ATimedChoiceThatRunsOutTakesItsOwnBranch) {

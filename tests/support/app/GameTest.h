@@ -63,8 +63,8 @@ protected:
     /// next opening. The random bytes are the same in every run.
     void DamageAsset(const std::filesystem::path& file, AssetDamage damage);
 
-    /// The player has accepted the terms already, so the game opens on the hub and not on the first story. The
-    /// tutorials are skipped too.
+    /// The player has accepted the terms already and skipped the tutorials, which counts the first story as played, so
+    /// the game opens on the hub and not on that story.
     void SkipTerms();
     void SkipTutorials();
 
