@@ -103,11 +103,14 @@ INSTANTIATE_TEST_SUITE_P(Values, ConfigDescriptionTest, testing::Values(
             "_A1Reward_Chance", "from more than 0 to 1"},
     Mistake{"Battles", 1, {{"_Enemy1Level", 50}}, "_Enemy1Level", "10 or less"},
     Mistake{"ContactStories", 0, Restriction("_A1", "CharacterLevel", "Quenna", 9), "_A1Restr_Amount", "5 or less"},
+    Mistake{"ContactStories", 0, Restriction("_M", "BondLevel", "Quenna", 6), "_MRestr_Amount", "5 or less"},
     Mistake{"Subscriptions", 0, {{"_GAExpirationTimeInDays", 0}}, "_GAExpirationTimeInDays", "1 or more"}));
 
 INSTANTIATE_TEST_SUITE_P(Ids, ConfigDescriptionTest, testing::Values(
     Mistake{"MainStory", 0, {{"_A1UnlockedBy", "NoSuchAction"}}, "_A1UnlockedBy", "no action 'NoSuchAction'"},
     Mistake{"GrindingActions", 0, {{"_GAUnlockedBy", "MothHunt,Nope"}}, "_GAUnlockedBy", "no action 'Nope'"},
+    Mistake{"GrindingActions", 0, {{"_GAUnlockedBy", "MothHunt, TheWatch"}}, "_GAUnlockedBy",
+            "no action ' TheWatch'"},
     Mistake{"Misc", 3, {{"_Value", "NoSuchAction"}}, "_Value", "no main story action 'NoSuchAction'"},
     Mistake{"MainStory", 0, Reward("_A1Reward", "Stats", "NoSuchStat"), "_A1Reward_Name", "no stat"},
     Mistake{"MainStory", 0, Reward("_A1Reward", "Luck", "Courage"), "_A1Reward_Type", "one of Stats"},
@@ -194,6 +197,12 @@ INSTANTIATE_TEST_SUITE_P(Duplicates, ConfigDescriptionTest, testing::Values(
             "an earlier row has the same _CharacterRarity and _CharacterLevel"}));
 // clang-format on
 
+TEST_F(ConfigDescriptionTest, CellsThatTheLoginReadsAsNothingAreNoFault) {
+    content.Config["GrindingActions"][0]["_GAUnlockedBy"] = ",MothHunt,,";
+    content.Config["MainStory"][0]["_A1_CombatID"] = "";
+    EXPECT_THAT(Faults(content), testing::IsEmpty());
+}
+
 TEST_F(ConfigDescriptionTest, ASectionWithoutTheRowsItNeedsOrAFileThatIsNoneIsAFault) {
     content.Config["Energy"] = Json::array();
     content.Config["LocationTags"] = Json::array();
@@ -206,6 +215,17 @@ TEST_F(ConfigDescriptionTest, ASectionWithoutTheRowsItNeedsOrAFileThatIsNoneIsAF
                                        HasSubstr("config/Subscriptions.json:1: row 2: Only the first 1 of"),
                                        HasSubstr("config/Stats.json:1: The file is missing"),
                                        HasSubstr("config/Lanterns.json:1: There is no such section")}));
+}
+
+TEST_F(ConfigDescriptionTest, ASubscriptionWithoutAPriceIsAFault) {
+    content.Config["Subscriptions"] = Json::array();
+    const auto& activities = content.Config["GrindingActions"];
+    const auto row = std::ranges::find(activities, Json("Subscription"),
+                                       [](const Json& activity) { return activity["_GA_Mechanic"]; }) -
+                     activities.begin();
+    EXPECT_THAT(Faults(content),
+                testing::Contains(AllOf(HasSubstr(fmt::format("row {}, column \"_GA_Mechanic\"", row + 1)),
+                                        HasSubstr("needs a row in \"Subscriptions\""))));
 }
 
 TEST_F(ConfigDescriptionTest, TheNewPlayerNamesOnlyWhatExists) {

@@ -37,7 +37,7 @@ void AddStoryAction(Section& section, int number, bool hasName) {
                 {prefix + "Energy", EnergyCost()},
                 {prefix + "UnlockedBy", UnlockedBy()},
                 {prefix + "UnlockedByShown", Flag()},
-                {prefix + "_CombatID", Id({BATTLE})}},
+                {prefix + "_CombatID", BattleOrNone()}},
                Optional);
     section.Group(std::move(group));
     AddReward(section, prefix + "Reward");
@@ -331,8 +331,9 @@ void DescribeCity(TableRules& rules) {
          {"_GADay_Slot", OneOf({"Any", "Day", "Evening", "Duskmere"})},
          {"_GAEnergy", EnergyCost()},
          {"_GA_Type", OneOf({SimActionType::ALONE.Name(), SimActionType::INVITE.Name()})},
-         {"_GA_Mechanic", OneOf({"None", GrindingActionMechanic::SHOP.Name(), GrindingActionMechanic::MATCH.Name(),
-                                 GrindingActionMechanic::SUBSCRIPTION.Name()})}},
+         {"_GA_Mechanic", Both(OneOf({"None", GrindingActionMechanic::SHOP.Name(), GrindingActionMechanic::MATCH.Name(),
+                                      GrindingActionMechanic::SUBSCRIPTION.Name()}),
+                               SubscriptionOnSale())}},
         Required);
     AddColumns(activities,
                {{"_GAShopItems", Ids({SHOP_ITEM})},

@@ -1,5 +1,6 @@
 #include "foundation/game/config/ConfigRules.h"
 
+#include "foundation/game/ids/WorldIds.h"
 #include "platform/core/Text.h"
 
 #include <fmt/format.h>
@@ -37,6 +38,32 @@ std::set<std::string> DaysOf(const Json& group) {
     }
     const std::vector<std::string> names = Split(days->get<std::string>(), ',');
     return {names.begin(), names.end()};
+}
+
+/// The first row of `section` whose `column` holds `value`, or none.
+const Json* RowWith(const Json& config, std::string_view section, std::string_view column, const Json& value) {
+    const Json* rows = FindMember(config, section);
+    if (!rows || !rows->is_array()) {
+        return nullptr;
+    }
+    for (const Json& row : *rows) {
+        if (const Json* cell = FindMember(row, column); cell && *cell == value) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+/// The top bond level of a character, or none when its rarity or bond levels do not read; other rules name those.
+std::optional<int> TopBondLevel(const Json& config, const Json& character) {
+    const Json* row = RowWith(config, "Characters", "_CharacterID", character);
+    const Json* rarity = row ? FindMember(*row, "_CharacterRarity") : nullptr;
+    const Json* levels = rarity ? RowWith(config, "BondLevel", "_CharacterRarity", *rarity) : nullptr;
+    const Json* steps = levels ? FindMember(*levels, "_BondXp") : nullptr;
+    if (!steps || !steps->is_string()) {
+        return std::nullopt;
+    }
+    return static_cast<int>(Split(steps->get<std::string>(), ',').size()) + 1;
 }
 
 } // namespace
@@ -80,10 +107,13 @@ Rule Days() {
 
 Rule UnlockedBy() {
     return [](const CellView& cell) -> std::optional<std::string> {
-        if (const auto problem = CheckText(cell.Value)) {
-            return problem;
+        if (!cell.Value.is_string()) {
+            return "The value is not a text";
         }
         for (const std::string& id : Split(cell.Value.get<std::string>(), ',')) {
+            if (Trim(id).empty()) {
+                continue;
+            }
             const auto place = cell.Ids.PlaceOf(ACTION, id);
             if (!place) {
                 return fmt::format("There is no action '{}'", id);
@@ -99,6 +129,29 @@ Rule UnlockedBy() {
             }
         }
         return std::nullopt;
+    };
+}
+
+Rule BattleOrNone() {
+    return [](const CellView& cell) { return cell.Value == "" ? std::nullopt : CheckIds(cell, {BATTLE}, false); };
+}
+
+Rule BondLevel(std::string characterColumn) {
+    return [=](const CellView& cell) {
+        const Json* character = FindMember(cell.Row, characterColumn);
+        const auto top = character ? TopBondLevel(cell.Config, *character) : std::nullopt;
+        return CheckWhole(cell.Value, 1, top.value_or(INT_MAX));
+    };
+}
+
+Rule SubscriptionOnSale() {
+    return [](const CellView& cell) -> std::optional<std::string> {
+        const Json* offers = FindMember(cell.Config, "Subscriptions");
+        if (cell.Value != GrindingActionMechanic::SUBSCRIPTION.Name() ||
+            (offers && offers->is_array() && !offers->empty())) {
+            return std::nullopt;
+        }
+        return "A subscription needs a row in \"Subscriptions\" that gives its price";
     };
 }
 
@@ -253,7 +306,7 @@ void AddRestriction(Section& section, const std::string& prefix) {
                 ByColumn(type, {{"Stats", Positive()},
                                 {"ClothesTag", Positive()},
                                 {"CharacterLevel", Level()},
-                                {"BondLevel", Positive()}}));
+                                {"BondLevel", BondLevel(prefix + "Restr_Value")}}));
     section.Group({type, prefix + "Restr_Value", prefix + "Restr_Amount"});
 }
 

@@ -61,8 +61,19 @@ Rule Resource();
 Rule Days();
 
 /// An unlock may name only an action that the login has read by then: one of an earlier row or section, or of the same
-/// row in a story. An activity that names itself could never be played.
+/// row in a story. An activity that names itself could never be played. Blank pieces, as between two commas, are
+/// skipped by the login and so are no fault.
 Rule UnlockedBy();
+
+/// A battle of "Battles", or an empty text, which the login reads as no battle.
+Rule BattleOrNone();
+
+/// A bond level that the character in `characterColumn` can reach: from 1 to one past the last step of its rarity's
+/// "_BondXp". A restriction on a level past that would never hold.
+Rule BondLevel(std::string characterColumn);
+
+/// A subscription that "Subscriptions" puts no price on can never be bought, so its activity never played.
+Rule SubscriptionOnSale();
 
 /// The first row of a book, chapter or contact's story, which `columns` tell apart, gives its number and name.
 Rule FirstRowNeeds(std::string what, std::vector<std::string> columns, std::vector<std::string> needed);
