@@ -250,6 +250,21 @@ TEST_F(ConfigDescriptionTest, TheNewPlayerNamesOnlyWhatExists) {
                     HasSubstr("InventoryServiceUserData[2]: There is no currency, level-up item or clothes 'Gems'")));
 }
 
+TEST_F(ConfigDescriptionTest, TheNewPlayerWearsOnlyItsOwnClothesAndReachesItsBondLevel) {
+    Json& player = content.NewPlayer;
+    player["CharacterServiceUserData"]["Quenna"]["BondLevel"] = 6;
+    player["ClothesServiceUserData"]["DenimJacket"] = {"MainHeroine", "Quenna"};
+    auto& inventory = player["InventoryServiceUserData"];
+    inventory.erase(std::ranges::find(inventory, Json("StripedTee"), [](const Json& entry) { return entry["Key"]; }));
+    EXPECT_THAT(
+        Faults(content),
+        testing::ElementsAre(
+            HasSubstr("CharacterServiceUserData.Quenna.BondLevel: 6: The value must be 5 or less"),
+            HasSubstr("ClothesServiceUserData.DenimJacket: The clothes are made for MainHeroine, not for Quenna"),
+            HasSubstr("ClothesServiceUserData.StripedTee: The clothes are worn, but \"InventoryServiceUserData\" "
+                      "holds none")));
+}
+
 TEST(ContentTest, EveryUnreadableFileIsNamed) {
     Testing::TemporaryFolder folder;
     WriteFileAtomically(folder / "config/Energy.json", "[\n{]");

@@ -403,7 +403,7 @@ void DescribeEnergy(TableRules& rules) {
 void DescribeNewPlayer(TableRules& rules) {
     rules.SetDocumentRule(
         [](const Json& player, const Json& config, const IdIndex& ids, const NewPlayerCheck::Report& report) {
-            NewPlayerCheck(ids, report, TopLevel(config)).Check(player);
+            NewPlayerCheck(ids, report, config).Check(player);
         });
 }
 

@@ -40,7 +40,8 @@ std::set<std::string> DaysOf(const Json& group) {
     return {names.begin(), names.end()};
 }
 
-/// The first row of `section` whose `column` holds `value`, or none.
+} // namespace
+
 const Json* RowWith(const Json& config, std::string_view section, std::string_view column, const Json& value) {
     const Json* rows = FindMember(config, section);
     if (!rows || !rows->is_array()) {
@@ -54,7 +55,6 @@ const Json* RowWith(const Json& config, std::string_view section, std::string_vi
     return nullptr;
 }
 
-/// The top bond level of a character, or none when its rarity or bond levels do not read; other rules name those.
 std::optional<int> TopBondLevel(const Json& config, const Json& character) {
     const Json* row = RowWith(config, "Characters", "_CharacterID", character);
     const Json* rarity = row ? FindMember(*row, "_CharacterRarity") : nullptr;
@@ -65,8 +65,6 @@ std::optional<int> TopBondLevel(const Json& config, const Json& character) {
     }
     return static_cast<int>(Split(steps->get<std::string>(), ',').size()) + 1;
 }
-
-} // namespace
 
 int TopLevel(const Json& config) {
     int top = 1;

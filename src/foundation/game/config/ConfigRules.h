@@ -68,6 +68,13 @@ Rule UnlockedBy();
 /// A battle of "Battles", or an empty text, which the login reads as no battle.
 Rule BattleOrNone();
 
+/// The first row of `section` whose `column` holds `value`, or none.
+const Json* RowWith(const Json& config, std::string_view section, std::string_view column, const Json& value);
+
+/// The top bond level of a character: one past the last step of its rarity's "_BondXp". None when its rarity or bond
+/// levels do not read; other rules name those.
+std::optional<int> TopBondLevel(const Json& config, const Json& character);
+
 /// A bond level that the character in `characterColumn` can reach: from 1 to one past the last step of its rarity's
 /// "_BondXp". A restriction on a level past that would never hold.
 Rule BondLevel(std::string characterColumn);
