@@ -217,6 +217,16 @@ TEST_F(ConfigDescriptionTest, ASectionWithoutTheRowsItNeedsOrAFileThatIsNoneIsAF
                                        HasSubstr("config/Lanterns.json:1: There is no such section")}));
 }
 
+TEST_F(ConfigDescriptionTest, ACharacterWhoseRarityHasNoBondLevelsIsAFault) {
+    Json& bondLevels = content.Config["BondLevel"];
+    bondLevels.erase(
+        std::ranges::find(bondLevels, Json("Legendary"), [](const Json& row) { return row["_CharacterRarity"]; }));
+    EXPECT_THAT(Faults(content),
+                testing::ElementsAre(AllOf(HasSubstr("Characters.json"),
+                                           HasSubstr("column \"_CharacterRarity\", value \"Legendary\""),
+                                           HasSubstr("has no bond levels in \"BondLevel\""))));
+}
+
 TEST_F(ConfigDescriptionTest, ASubscriptionWithoutAPriceIsAFault) {
     content.Config["Subscriptions"] = Json::array();
     const auto& activities = content.Config["GrindingActions"];

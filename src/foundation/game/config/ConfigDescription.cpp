@@ -57,10 +57,12 @@ void AddMission(Section& section, bool hasActionNames) {
 void DescribeCharacters(TableRules& rules) {
     Section& characters =
         rules.AddSection("Characters").Define("_CharacterID", CHARACTER).Define("_CharacterID", FIGHTER);
-    AddColumns(
-        characters,
-        {{"_CharacterID", Text()}, {"_CharacterName", Text()}, {"_Planet", Text()}, {"_CharacterRarity", Id({RARITY})}},
-        Required);
+    AddColumns(characters,
+               {{"_CharacterID", Text()},
+                {"_CharacterName", Text()},
+                {"_Planet", Text()},
+                {"_CharacterRarity", RarityWithBondLevels()}},
+               Required);
     AddTags(characters, "_Char", 5, CHARACTER_TAG);
     for (const char* stat : {"Charm", "Smarts", "Courage", "Kindness", "Persistence"}) {
         characters.Add(fmt::format("_SIM_BaseStat_{}", stat), Optional, Whole(0));

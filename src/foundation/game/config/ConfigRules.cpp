@@ -142,6 +142,15 @@ Rule BondLevel(std::string characterColumn) {
     };
 }
 
+Rule RarityWithBondLevels() {
+    return Both(Id({RARITY}), [](const CellView& cell) -> std::optional<std::string> {
+        if (RowWith(cell.Config, "BondLevel", "_CharacterRarity", cell.Value)) {
+            return std::nullopt;
+        }
+        return fmt::format("The rarity '{}' has no bond levels in \"BondLevel\"", TextOf(cell.Value));
+    });
+}
+
 Rule SubscriptionOnSale() {
     return [](const CellView& cell) -> std::optional<std::string> {
         const Json* offers = FindMember(cell.Config, "Subscriptions");

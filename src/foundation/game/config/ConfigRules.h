@@ -79,6 +79,9 @@ std::optional<int> TopBondLevel(const Json& config, const Json& character);
 /// "_BondXp". A restriction on a level past that would never hold.
 Rule BondLevel(std::string characterColumn);
 
+/// A rarity of "CharacterRarity" that "BondLevel" gives bond levels to; a character without them cannot be befriended.
+Rule RarityWithBondLevels();
+
 /// A subscription that "Subscriptions" puts no price on can never be bought, so its activity never played.
 Rule SubscriptionOnSale();
 
