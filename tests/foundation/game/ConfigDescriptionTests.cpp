@@ -104,6 +104,8 @@ INSTANTIATE_TEST_SUITE_P(Values, ConfigDescriptionTest, testing::Values(
     Mistake{"Battles", 1, {{"_Enemy1Level", 50}}, "_Enemy1Level", "10 or less"},
     Mistake{"ContactStories", 0, Restriction("_A1", "CharacterLevel", "Quenna", 9), "_A1Restr_Amount", "5 or less"},
     Mistake{"ContactStories", 0, Restriction("_M", "BondLevel", "Quenna", 6), "_MRestr_Amount", "5 or less"},
+    Mistake{"ContactStories", 0, Restriction("_A1", "CharacterLevel", "Vessaly", 2), "_A1Restr_Amount", "1 or less"},
+    Mistake{"CharactersLevelUp", 7, {{"_CharacterLevel", 6}}, "_CharacterLevel", "No row pays the step from level 5"},
     Mistake{"Subscriptions", 0, {{"_GAExpirationTimeInDays", 0}}, "_GAExpirationTimeInDays", "1 or more"}));
 
 INSTANTIATE_TEST_SUITE_P(Ids, ConfigDescriptionTest, testing::Values(

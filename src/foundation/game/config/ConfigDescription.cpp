@@ -132,7 +132,8 @@ void DescribeCharacters(TableRules& rules) {
     Section& levelUp = rules.AddSection("CharactersLevelUp");
     AddColumns(levelUp,
                {{"_CharacterRarity", Id({RARITY, MAIN_CHARACTER_RARITY})},
-                {"_CharacterLevel", Both(Whole(1), OnceEach({"_CharacterRarity", "_CharacterLevel"}))},
+                {"_CharacterLevel",
+                 Both(Whole(1), Both(OnceEach({"_CharacterRarity", "_CharacterLevel"}), LevelAfterTheOneBelow()))},
                 {"_CostCurrency", Id({CURRENCY})},
                 {"_CostAmount", Positive()}},
                Required);
@@ -415,7 +416,7 @@ TableRules DescribeConfiguration() {
     TableRules rules;
     rules.Fix(CURRENCY, {"Energy", "Coins", "Stardust"});
     // The level-up costs of the heroine have a rarity of their own.
-    rules.Fix(MAIN_CHARACTER_RARITY, {"MC"});
+    rules.Fix(MAIN_CHARACTER_RARITY, {MAIN_CHARACTER_RARITY_NAME});
     rules.Fix(DAY, DAYS_OF_THE_WEEK);
     for (const ClothesCategory& category : ClothesCategory::ALL_CATEGORIES) {
         rules.Fix(CLOTHES_CATEGORY, {category.Name()});

@@ -1,5 +1,6 @@
 #include "foundation/game/config/ConfigRules.h"
 
+#include "foundation/game/ids/CharacterIds.h"
 #include "foundation/game/ids/WorldIds.h"
 #include "platform/core/Text.h"
 
@@ -78,8 +79,56 @@ int TopLevel(const Json& config) {
     return top;
 }
 
-Rule Level() {
-    return [](const CellView& cell) { return CheckWhole(cell.Value, 1, TopLevel(cell.Config)); };
+/// Whether "CharactersLevelUp" pays the step from `level` for `rarity`.
+bool HasLevelUp(const Json& config, const Json& rarity, int level) {
+    const Json* rows = FindMember(config, "CharactersLevelUp");
+    return rows && rows->is_array() && std::ranges::any_of(*rows, [&](const Json& row) {
+               const Json* cost = FindMember(row, "_CharacterRarity");
+               const Json* step = FindMember(row, "_CharacterLevel");
+               return cost && *cost == rarity && step && TryParse<int>(TextOf(*step)) == level;
+           });
+}
+
+/// One past the steps from level 1 that `rarity` pays without a gap.
+int TopLevelOfRarity(const Json& config, const Json& rarity) {
+    int level = 1;
+    while (HasLevelUp(config, rarity, level)) {
+        ++level;
+    }
+    return level;
+}
+
+std::optional<int> TopLevelOf(const Json& config, const Json& character) {
+    const Json* row = RowWith(config, "Characters", "_CharacterID", character);
+    const Json* rarity = row ? FindMember(*row, "_CharacterRarity") : nullptr;
+    if (!rarity) {
+        return std::nullopt;
+    }
+    const int top = TopLevelOfRarity(config, *rarity);
+    if (character == CharacterConstants::MAIN_CHARACTER_NAME) {
+        return std::min(top, TopLevelOfRarity(config, Json(MAIN_CHARACTER_RARITY_NAME)));
+    }
+    return top;
+}
+
+Rule Level(std::string characterColumn) {
+    return [=](const CellView& cell) {
+        const Json* character = FindMember(cell.Row, characterColumn);
+        const auto top = character ? TopLevelOf(cell.Config, *character) : std::nullopt;
+        return CheckWhole(cell.Value, 1, top.value_or(INT_MAX));
+    };
+}
+
+Rule LevelAfterTheOneBelow() {
+    return [](const CellView& cell) -> std::optional<std::string> {
+        const auto level = TryParse<int>(TextOf(cell.Value));
+        const Json* rarity = FindMember(cell.Row, "_CharacterRarity");
+        if (!level || *level <= 1 || !rarity || HasLevelUp(cell.Config, *rarity, *level - 1)) {
+            return std::nullopt;
+        }
+        return fmt::format("No row pays the step from level {} of {}, so none of it reaches this one", *level - 1,
+                           TextOf(*rarity));
+    };
 }
 
 Rule EnemyLevel() {
@@ -312,7 +361,7 @@ void AddRestriction(Section& section, const std::string& prefix) {
     section.Add(prefix + "Restr_Amount", Optional,
                 ByColumn(type, {{"Stats", Positive()},
                                 {"ClothesTag", Positive()},
-                                {"CharacterLevel", Level()},
+                                {"CharacterLevel", Level(prefix + "Restr_Value")},
                                 {"BondLevel", BondLevel(prefix + "Restr_Value")}}));
     section.Group({type, prefix + "Restr_Value", prefix + "Restr_Amount"});
 }

@@ -28,6 +28,8 @@ inline constexpr char FIGHTER[] = "character or enemy";
 inline constexpr char LEVEL_UP_ITEM[] = "level-up item";
 inline constexpr char LOCATION_TAG[] = "location tag";
 inline constexpr char MAIN_CHARACTER_RARITY[] = "main character's rarity";
+/// The rarity that the heroine's own level-up costs are written under.
+inline constexpr char MAIN_CHARACTER_RARITY_NAME[] = "MC";
 inline constexpr char MAIN_ACTION[] = "main story action";
 inline constexpr char MATCHING_GROUP[] = "matching group";
 inline constexpr char MISSION[] = "mission";
@@ -45,8 +47,15 @@ inline const std::vector<std::string> DAYS_OF_THE_WEEK{"MON", "TUE", "WED", "THU
 /// The top level is one past the last row of "CharactersLevelUp", which pays for the step to it.
 int TopLevel(const Json& config);
 
-/// A level of the heroine and her contacts.
-Rule Level();
+/// The level a character stops at: the first that the rows of its rarity in "CharactersLevelUp" do not pay the step
+/// from, nor, for the heroine, her own rows. None when the character has no row; other rules name that.
+std::optional<int> TopLevelOf(const Json& config, const Json& character);
+
+/// A level that the character in `characterColumn` can reach.
+Rule Level(std::string characterColumn);
+
+/// A row of "CharactersLevelUp" pays one step; a step missing below it would stop every character of the rarity there.
+Rule LevelAfterTheOneBelow();
 
 /// Enemies may outgrow the heroine's top level, but at twice that no team could win.
 Rule EnemyLevel();

@@ -11,7 +11,7 @@ using namespace Platform::CellRules;
 using namespace ConfigRules;
 
 NewPlayerCheck::NewPlayerCheck(const IdIndex& ids, const Report& report, const Json& config)
-    : _ids(ids), _report(report), _config(config), _topLevel(TopLevel(config)) {}
+    : _ids(ids), _report(report), _config(config) {}
 
 void NewPlayerCheck::Check(const Json& player) {
     if (!player.is_object()) {
@@ -73,7 +73,7 @@ void NewPlayerCheck::CheckCharacter(const std::string& where, const std::string&
         return;
     }
     // A contact who is known but not yet won over is at level 0.
-    RequireWhole(where + ".Level", FindMember(character, "Level"), 0, _topLevel);
+    RequireWhole(where + ".Level", FindMember(character, "Level"), 0, TopLevelOf(_config, Json(id)).value_or(INT_MAX));
     RequireWhole(where + ".BondLevel", FindMember(character, "BondLevel"), 0,
                  TopBondLevel(_config, Json(id)).value_or(INT_MAX));
     for (const char* count : {"Rank", "ShardsAmount", "BondXp", "HangoutCooldown"}) {

@@ -34,7 +34,6 @@ private:
     const Platform::IdIndex& _ids;
     const Report& _report;
     const Platform::Json& _config;
-    int _topLevel;
 };
 
 } // namespace Duskmere
