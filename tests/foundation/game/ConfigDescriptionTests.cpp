@@ -277,6 +277,15 @@ TEST_F(ConfigDescriptionTest, TheNewPlayerWearsOnlyItsOwnClothesAndReachesItsBon
                       "holds none")));
 }
 
+TEST_F(ConfigDescriptionTest, TheNewPlayerHoldsThePlayersOwnCharacter) {
+    Json& characters = content.NewPlayer["CharacterServiceUserData"];
+    characters["MainHeroine"]["Level"] = 0;
+    EXPECT_THAT(Faults(content), testing::ElementsAre(HasSubstr("MainHeroine.Level: 0: The value must be 1 or more")));
+    characters.erase("MainHeroine");
+    EXPECT_THAT(Faults(content),
+                testing::ElementsAre(HasSubstr("The player's own character 'MainHeroine' is missing")));
+}
+
 TEST(ContentTest, EveryUnreadableFileIsNamed) {
     Testing::TemporaryFolder folder;
     WriteFileAtomically(folder / "config/Energy.json", "[\n{]");

@@ -1,6 +1,7 @@
 #include "foundation/game/config/NewPlayerCheck.h"
 
 #include "foundation/game/config/ConfigRules.h"
+#include "foundation/game/ids/CharacterIds.h"
 
 #include <fmt/format.h>
 
@@ -18,7 +19,12 @@ void NewPlayerCheck::Check(const Json& player) {
         _report("the file", "The new player is not an object");
         return;
     }
-    ForEachMember(FindMember(player, "CharacterServiceUserData"), "CharacterServiceUserData",
+    const Json* characters = FindMember(player, "CharacterServiceUserData");
+    if (!characters || !FindMember(*characters, CharacterConstants::MAIN_CHARACTER_NAME)) {
+        _report("CharacterServiceUserData",
+                fmt::format("The player's own character '{}' is missing", CharacterConstants::MAIN_CHARACTER_NAME));
+    }
+    ForEachMember(characters, "CharacterServiceUserData",
                   [&](const std::string& where, const std::string& id, const Json& character) {
                       RequireId(where, CHARACTER, id);
                       CheckCharacter(where, id, character);
@@ -72,8 +78,10 @@ void NewPlayerCheck::CheckCharacter(const std::string& where, const std::string&
         _report(where, "This must be an object");
         return;
     }
-    // A contact who is known but not yet won over is at level 0.
-    RequireWhole(where + ".Level", FindMember(character, "Level"), 0, TopLevelOf(_config, Json(id)).value_or(INT_MAX));
+    // A contact who is known but not yet won over is at level 0; the player's own character is always won over.
+    const int lowest = id == CharacterConstants::MAIN_CHARACTER_NAME ? 1 : 0;
+    RequireWhole(where + ".Level", FindMember(character, "Level"), lowest,
+                 TopLevelOf(_config, Json(id)).value_or(INT_MAX));
     RequireWhole(where + ".BondLevel", FindMember(character, "BondLevel"), 0,
                  TopBondLevel(_config, Json(id)).value_or(INT_MAX));
     for (const char* count : {"Rank", "ShardsAmount", "BondXp", "HangoutCooldown"}) {
