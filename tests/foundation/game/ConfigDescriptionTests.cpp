@@ -219,6 +219,12 @@ TEST_F(ConfigDescriptionTest, ASectionWithoutTheRowsItNeedsOrAFileThatIsNoneIsAF
                                        HasSubstr("config/Lanterns.json:1: There is no such section")}));
 }
 
+TEST_F(ConfigDescriptionTest, ARefusedEnergyCapIsNamedAloneNotAtEveryActionThatCostsEnergy) {
+    content.Config["Energy"][0]["_EnergyCap"] = 0;
+    EXPECT_THAT(Faults(content),
+                testing::ElementsAre(HasSubstr("column \"_EnergyCap\", value 0: The value must be 1")));
+}
+
 TEST_F(ConfigDescriptionTest, ACharacterWhoseRarityHasNoBondLevelsIsAFault) {
     Json& bondLevels = content.Config["BondLevel"];
     bondLevels.erase(

@@ -15,11 +15,13 @@ namespace {
 using namespace Platform;
 using namespace Platform::CellRules;
 
-/// The cap of "Energy", or none when it does not read.
+/// The cap of "Energy", or none when it does not read or is refused itself; the cap's own fault names it then, rather
+/// than every action that costs energy.
 std::optional<int> EnergyCap(const Json& config) {
     const Json* rows = FindMember(config, "Energy");
     const Json* cap = rows && rows->is_array() && !rows->empty() ? FindMember(rows->front(), "_EnergyCap") : nullptr;
-    return cap ? TryParse<int>(TextOf(*cap)) : std::nullopt;
+    const auto value = cap ? TryParse<int>(TextOf(*cap)) : std::nullopt;
+    return value > 0 ? value : std::nullopt;
 }
 
 /// The login reads the main story first, then the contact stories, then the repeatable activities.
