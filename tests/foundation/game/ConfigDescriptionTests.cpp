@@ -205,6 +205,12 @@ TEST_F(ConfigDescriptionTest, CellsThatTheLoginReadsAsNothingAreNoFault) {
     EXPECT_THAT(Faults(content), testing::IsEmpty());
 }
 
+TEST_F(ConfigDescriptionTest, ARepeatedEnemyIsOneFaultThoughItsIdNamesTwoKinds) {
+    Json& enemies = content.Config["Enemies"];
+    enemies.push_back(enemies[0]);
+    EXPECT_THAT(Faults(content), testing::ElementsAre(HasSubstr("Duplicate enemy")));
+}
+
 TEST_F(ConfigDescriptionTest, ASectionWithoutTheRowsItNeedsOrAFileThatIsNoneIsAFault) {
     content.Config["Energy"] = Json::array();
     content.Config["LocationTags"] = Json::array();

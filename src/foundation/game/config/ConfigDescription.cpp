@@ -280,9 +280,6 @@ void DescribeBattles(TableRules& rules) {
 
 void DescribeStories(TableRules& rules) {
     Section& main = rules.AddSection("MainStory");
-    for (int number = 1; number <= 3; ++number) {
-        main.Define(fmt::format("_A{}ID", number), MAIN_ACTION);
-    }
     AddColumns(main,
                {{"_BookID", FirstRowNeeds("book", {"_BookID"}, {"_BookN"})},
                 {"_ChapterID", FirstRowNeeds("chapter", {"_BookID", "_ChapterID"}, {"_ChapterN"})}},
@@ -297,6 +294,9 @@ void DescribeStories(TableRules& rules) {
                Optional);
     main.Group({"_MID", "_MName", "_A1ID"});
     AddMission(main, /*hasActionNames=*/false);
+    for (int number = 1; number <= 3; ++number) {
+        main.Define(fmt::format("_A{}ID", number), MAIN_ACTION);
+    }
     main.MinimumRows = 1;
 
     Section& contacts = rules.AddSection("ContactStories");
