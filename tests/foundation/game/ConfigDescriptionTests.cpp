@@ -202,6 +202,7 @@ INSTANTIATE_TEST_SUITE_P(Duplicates, ConfigDescriptionTest, testing::Values(
 TEST_F(ConfigDescriptionTest, CellsThatTheLoginReadsAsNothingAreNoFault) {
     content.Config["GrindingActions"][0]["_GAUnlockedBy"] = ",MothHunt,,";
     content.Config["MainStory"][0]["_A1_CombatID"] = "";
+    content.Config["New York"][0].update(Restriction("_P", "ClothesTag", "Casual", 0));
     EXPECT_THAT(Faults(content), testing::IsEmpty());
 }
 

@@ -361,8 +361,9 @@ void AddRestriction(Section& section, const std::string& prefix) {
                                 {"CharacterLevel", Id({CHARACTER})},
                                 {"BondLevel", Id({CHARACTER})}}));
     section.Add(prefix + "Restr_Amount", Optional,
+                // A clothes tag is worn or not: the login reads its amount as a whole number, and ignores it.
                 ByColumn(type, {{"Stats", Positive()},
-                                {"ClothesTag", Positive()},
+                                {"ClothesTag", Whole(INT_MIN)},
                                 {"CharacterLevel", Level(prefix + "Restr_Value")},
                                 {"BondLevel", BondLevel(prefix + "Restr_Value")}}));
     section.Group({type, prefix + "Restr_Value", prefix + "Restr_Amount"});
