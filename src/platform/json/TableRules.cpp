@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <set>
 #include <sstream>
 
 namespace Platform {
@@ -127,6 +128,8 @@ struct TableRules::Pass {
     }
 
     void CollectRowIds(const Section& section, std::size_t row, const Json& cells) {
+        // A column that defines two kinds repeats an id once, as one mistake.
+        std::set<std::string> repeated;
         for (const auto& [column, kind, unique] : section.Defines) {
             const Json* cell = FindMember(cells, column);
             if (!cell || !cell->is_string()) {
@@ -135,7 +138,9 @@ struct TableRules::Pass {
             for (const std::string& id : Split(cell->get<std::string>(), ',')) {
                 const auto first = Ids.PlaceOf(kind, id);
                 if (first && unique) {
-                    ReportCell(section, row, column, cell, DuplicateOf(kind, id, *first, section));
+                    if (repeated.insert(column + "," + id).second) {
+                        ReportCell(section, row, column, cell, DuplicateOf(kind, id, *first, section));
+                    }
                 } else {
                     Ids.Add(kind, id, IdIndex::Place{.Section = section.Name, .Row = row});
                 }

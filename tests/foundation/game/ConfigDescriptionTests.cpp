@@ -103,11 +103,16 @@ INSTANTIATE_TEST_SUITE_P(Values, ConfigDescriptionTest, testing::Values(
             "_A1Reward_Chance", "from more than 0 to 1"},
     Mistake{"Battles", 1, {{"_Enemy1Level", 50}}, "_Enemy1Level", "10 or less"},
     Mistake{"ContactStories", 0, Restriction("_A1", "CharacterLevel", "Quenna", 9), "_A1Restr_Amount", "5 or less"},
+    Mistake{"ContactStories", 0, Restriction("_M", "BondLevel", "Quenna", 6), "_MRestr_Amount", "5 or less"},
+    Mistake{"ContactStories", 0, Restriction("_A1", "CharacterLevel", "Vessaly", 2), "_A1Restr_Amount", "1 or less"},
+    Mistake{"CharactersLevelUp", 7, {{"_CharacterLevel", 6}}, "_CharacterLevel", "No row pays the step from level 5"},
     Mistake{"Subscriptions", 0, {{"_GAExpirationTimeInDays", 0}}, "_GAExpirationTimeInDays", "1 or more"}));
 
 INSTANTIATE_TEST_SUITE_P(Ids, ConfigDescriptionTest, testing::Values(
     Mistake{"MainStory", 0, {{"_A1UnlockedBy", "NoSuchAction"}}, "_A1UnlockedBy", "no action 'NoSuchAction'"},
     Mistake{"GrindingActions", 0, {{"_GAUnlockedBy", "MothHunt,Nope"}}, "_GAUnlockedBy", "no action 'Nope'"},
+    Mistake{"GrindingActions", 0, {{"_GAUnlockedBy", "MothHunt, TheWatch"}}, "_GAUnlockedBy",
+            "no action ' TheWatch'"},
     Mistake{"Misc", 3, {{"_Value", "NoSuchAction"}}, "_Value", "no main story action 'NoSuchAction'"},
     Mistake{"MainStory", 0, Reward("_A1Reward", "Stats", "NoSuchStat"), "_A1Reward_Name", "no stat"},
     Mistake{"MainStory", 0, Reward("_A1Reward", "Luck", "Courage"), "_A1Reward_Type", "one of Stats"},
@@ -194,6 +199,19 @@ INSTANTIATE_TEST_SUITE_P(Duplicates, ConfigDescriptionTest, testing::Values(
             "an earlier row has the same _CharacterRarity and _CharacterLevel"}));
 // clang-format on
 
+TEST_F(ConfigDescriptionTest, CellsThatTheLoginReadsAsNothingAreNoFault) {
+    content.Config["GrindingActions"][0]["_GAUnlockedBy"] = ",MothHunt,,";
+    content.Config["MainStory"][0]["_A1_CombatID"] = "";
+    content.Config["New York"][0].update(Restriction("_P", "ClothesTag", "Casual", 0));
+    EXPECT_THAT(Faults(content), testing::IsEmpty());
+}
+
+TEST_F(ConfigDescriptionTest, ARepeatedEnemyIsOneFaultThoughItsIdNamesTwoKinds) {
+    Json& enemies = content.Config["Enemies"];
+    enemies.push_back(enemies[0]);
+    EXPECT_THAT(Faults(content), testing::ElementsAre(HasSubstr("Duplicate enemy")));
+}
+
 TEST_F(ConfigDescriptionTest, ASectionWithoutTheRowsItNeedsOrAFileThatIsNoneIsAFault) {
     content.Config["Energy"] = Json::array();
     content.Config["LocationTags"] = Json::array();
@@ -206,6 +224,33 @@ TEST_F(ConfigDescriptionTest, ASectionWithoutTheRowsItNeedsOrAFileThatIsNoneIsAF
                                        HasSubstr("config/Subscriptions.json:1: row 2: Only the first 1 of"),
                                        HasSubstr("config/Stats.json:1: The file is missing"),
                                        HasSubstr("config/Lanterns.json:1: There is no such section")}));
+}
+
+TEST_F(ConfigDescriptionTest, ARefusedEnergyCapIsNamedAloneNotAtEveryActionThatCostsEnergy) {
+    content.Config["Energy"][0]["_EnergyCap"] = 0;
+    EXPECT_THAT(Faults(content),
+                testing::ElementsAre(HasSubstr("column \"_EnergyCap\", value 0: The value must be 1")));
+}
+
+TEST_F(ConfigDescriptionTest, ACharacterWhoseRarityHasNoBondLevelsIsAFault) {
+    Json& bondLevels = content.Config["BondLevel"];
+    bondLevels.erase(
+        std::ranges::find(bondLevels, Json("Legendary"), [](const Json& row) { return row["_CharacterRarity"]; }));
+    EXPECT_THAT(Faults(content),
+                testing::ElementsAre(AllOf(HasSubstr("Characters.json"),
+                                           HasSubstr("column \"_CharacterRarity\", value \"Legendary\""),
+                                           HasSubstr("has no bond levels in \"BondLevel\""))));
+}
+
+TEST_F(ConfigDescriptionTest, ASubscriptionWithoutAPriceIsAFault) {
+    content.Config["Subscriptions"] = Json::array();
+    const auto& activities = content.Config["GrindingActions"];
+    const auto row = std::ranges::find(activities, Json("Subscription"),
+                                       [](const Json& activity) { return activity["_GA_Mechanic"]; }) -
+                     activities.begin();
+    EXPECT_THAT(Faults(content),
+                testing::Contains(AllOf(HasSubstr(fmt::format("row {}, column \"_GA_Mechanic\"", row + 1)),
+                                        HasSubstr("needs a row in \"Subscriptions\""))));
 }
 
 TEST_F(ConfigDescriptionTest, TheNewPlayerNamesOnlyWhatExists) {
@@ -228,6 +273,30 @@ TEST_F(ConfigDescriptionTest, TheNewPlayerNamesOnlyWhatExists) {
                     HasSubstr("InventoryServiceUserData[0].Energy: \"forty\": The value is not a whole number"),
                     HasSubstr("InventoryServiceUserData[1].Coins: -5: The value must be 0 or more"),
                     HasSubstr("InventoryServiceUserData[2]: There is no currency, level-up item or clothes 'Gems'")));
+}
+
+TEST_F(ConfigDescriptionTest, TheNewPlayerWearsOnlyItsOwnClothesAndReachesItsBondLevel) {
+    Json& player = content.NewPlayer;
+    player["CharacterServiceUserData"]["Quenna"]["BondLevel"] = 6;
+    player["ClothesServiceUserData"]["DenimJacket"] = {"MainHeroine", "Quenna"};
+    auto& inventory = player["InventoryServiceUserData"];
+    inventory.erase(std::ranges::find(inventory, Json("StripedTee"), [](const Json& entry) { return entry["Key"]; }));
+    EXPECT_THAT(
+        Faults(content),
+        testing::ElementsAre(
+            HasSubstr("CharacterServiceUserData.Quenna.BondLevel: 6: The value must be 5 or less"),
+            HasSubstr("ClothesServiceUserData.DenimJacket: The clothes are made for MainHeroine, not for Quenna"),
+            HasSubstr("ClothesServiceUserData.StripedTee: The clothes are worn, but \"InventoryServiceUserData\" "
+                      "holds none")));
+}
+
+TEST_F(ConfigDescriptionTest, TheNewPlayerHoldsThePlayersOwnCharacter) {
+    Json& characters = content.NewPlayer["CharacterServiceUserData"];
+    characters["MainHeroine"]["Level"] = 0;
+    EXPECT_THAT(Faults(content), testing::ElementsAre(HasSubstr("MainHeroine.Level: 0: The value must be 1 or more")));
+    characters.erase("MainHeroine");
+    EXPECT_THAT(Faults(content),
+                testing::ElementsAre(HasSubstr("The player's own character 'MainHeroine' is missing")));
 }
 
 TEST(ContentTest, EveryUnreadableFileIsNamed) {

@@ -37,7 +37,7 @@ void AddStoryAction(Section& section, int number, bool hasName) {
                 {prefix + "Energy", EnergyCost()},
                 {prefix + "UnlockedBy", UnlockedBy()},
                 {prefix + "UnlockedByShown", Flag()},
-                {prefix + "_CombatID", Id({BATTLE})}},
+                {prefix + "_CombatID", BattleOrNone()}},
                Optional);
     section.Group(std::move(group));
     AddReward(section, prefix + "Reward");
@@ -57,10 +57,12 @@ void AddMission(Section& section, bool hasActionNames) {
 void DescribeCharacters(TableRules& rules) {
     Section& characters =
         rules.AddSection("Characters").Define("_CharacterID", CHARACTER).Define("_CharacterID", FIGHTER);
-    AddColumns(
-        characters,
-        {{"_CharacterID", Text()}, {"_CharacterName", Text()}, {"_Planet", Text()}, {"_CharacterRarity", Id({RARITY})}},
-        Required);
+    AddColumns(characters,
+               {{"_CharacterID", Text()},
+                {"_CharacterName", Text()},
+                {"_Planet", Text()},
+                {"_CharacterRarity", RarityWithBondLevels()}},
+               Required);
     AddTags(characters, "_Char", 5, CHARACTER_TAG);
     for (const char* stat : {"Charm", "Smarts", "Courage", "Kindness", "Persistence"}) {
         characters.Add(fmt::format("_SIM_BaseStat_{}", stat), Optional, Whole(0));
@@ -130,7 +132,8 @@ void DescribeCharacters(TableRules& rules) {
     Section& levelUp = rules.AddSection("CharactersLevelUp");
     AddColumns(levelUp,
                {{"_CharacterRarity", Id({RARITY, MAIN_CHARACTER_RARITY})},
-                {"_CharacterLevel", Both(Whole(1), OnceEach({"_CharacterRarity", "_CharacterLevel"}))},
+                {"_CharacterLevel",
+                 Both(Whole(1), Both(OnceEach({"_CharacterRarity", "_CharacterLevel"}), LevelAfterTheOneBelow()))},
                 {"_CostCurrency", Id({CURRENCY})},
                 {"_CostAmount", Positive()}},
                Required);
@@ -277,9 +280,6 @@ void DescribeBattles(TableRules& rules) {
 
 void DescribeStories(TableRules& rules) {
     Section& main = rules.AddSection("MainStory");
-    for (int number = 1; number <= 3; ++number) {
-        main.Define(fmt::format("_A{}ID", number), MAIN_ACTION);
-    }
     AddColumns(main,
                {{"_BookID", FirstRowNeeds("book", {"_BookID"}, {"_BookN"})},
                 {"_ChapterID", FirstRowNeeds("chapter", {"_BookID", "_ChapterID"}, {"_ChapterN"})}},
@@ -294,6 +294,9 @@ void DescribeStories(TableRules& rules) {
                Optional);
     main.Group({"_MID", "_MName", "_A1ID"});
     AddMission(main, /*hasActionNames=*/false);
+    for (int number = 1; number <= 3; ++number) {
+        main.Define(fmt::format("_A{}ID", number), MAIN_ACTION);
+    }
     main.MinimumRows = 1;
 
     Section& contacts = rules.AddSection("ContactStories");
@@ -331,8 +334,9 @@ void DescribeCity(TableRules& rules) {
          {"_GADay_Slot", OneOf({"Any", "Day", "Evening", "Duskmere"})},
          {"_GAEnergy", EnergyCost()},
          {"_GA_Type", OneOf({SimActionType::ALONE.Name(), SimActionType::INVITE.Name()})},
-         {"_GA_Mechanic", OneOf({"None", GrindingActionMechanic::SHOP.Name(), GrindingActionMechanic::MATCH.Name(),
-                                 GrindingActionMechanic::SUBSCRIPTION.Name()})}},
+         {"_GA_Mechanic", Both(OneOf({"None", GrindingActionMechanic::SHOP.Name(), GrindingActionMechanic::MATCH.Name(),
+                                      GrindingActionMechanic::SUBSCRIPTION.Name()}),
+                               SubscriptionOnSale())}},
         Required);
     AddColumns(activities,
                {{"_GAShopItems", Ids({SHOP_ITEM})},
@@ -402,7 +406,7 @@ void DescribeEnergy(TableRules& rules) {
 void DescribeNewPlayer(TableRules& rules) {
     rules.SetDocumentRule(
         [](const Json& player, const Json& config, const IdIndex& ids, const NewPlayerCheck::Report& report) {
-            NewPlayerCheck(ids, report, TopLevel(config)).Check(player);
+            NewPlayerCheck(ids, report, config).Check(player);
         });
 }
 
@@ -412,7 +416,7 @@ TableRules DescribeConfiguration() {
     TableRules rules;
     rules.Fix(CURRENCY, {"Energy", "Coins", "Stardust"});
     // The level-up costs of the heroine have a rarity of their own.
-    rules.Fix(MAIN_CHARACTER_RARITY, {"MC"});
+    rules.Fix(MAIN_CHARACTER_RARITY, {MAIN_CHARACTER_RARITY_NAME});
     rules.Fix(DAY, DAYS_OF_THE_WEEK);
     for (const ClothesCategory& category : ClothesCategory::ALL_CATEGORIES) {
         rules.Fix(CLOTHES_CATEGORY, {category.Name()});

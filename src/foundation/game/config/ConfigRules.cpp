@@ -1,5 +1,7 @@
 #include "foundation/game/config/ConfigRules.h"
 
+#include "foundation/game/ids/CharacterIds.h"
+#include "foundation/game/ids/WorldIds.h"
 #include "platform/core/Text.h"
 
 #include <fmt/format.h>
@@ -13,11 +15,13 @@ namespace {
 using namespace Platform;
 using namespace Platform::CellRules;
 
-/// The cap of "Energy", or none when it does not read.
+/// The cap of "Energy", or none when it does not read or is refused itself; the cap's own fault names it then, rather
+/// than every action that costs energy.
 std::optional<int> EnergyCap(const Json& config) {
     const Json* rows = FindMember(config, "Energy");
     const Json* cap = rows && rows->is_array() && !rows->empty() ? FindMember(rows->front(), "_EnergyCap") : nullptr;
-    return cap ? TryParse<int>(TextOf(*cap)) : std::nullopt;
+    const auto value = cap ? TryParse<int>(TextOf(*cap)) : std::nullopt;
+    return value > 0 ? value : std::nullopt;
 }
 
 /// The login reads the main story first, then the contact stories, then the repeatable activities.
@@ -41,6 +45,30 @@ std::set<std::string> DaysOf(const Json& group) {
 
 } // namespace
 
+const Json* RowWith(const Json& config, std::string_view section, std::string_view column, const Json& value) {
+    const Json* rows = FindMember(config, section);
+    if (!rows || !rows->is_array()) {
+        return nullptr;
+    }
+    for (const Json& row : *rows) {
+        if (const Json* cell = FindMember(row, column); cell && *cell == value) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+std::optional<int> TopBondLevel(const Json& config, const Json& character) {
+    const Json* row = RowWith(config, "Characters", "_CharacterID", character);
+    const Json* rarity = row ? FindMember(*row, "_CharacterRarity") : nullptr;
+    const Json* levels = rarity ? RowWith(config, "BondLevel", "_CharacterRarity", *rarity) : nullptr;
+    const Json* steps = levels ? FindMember(*levels, "_BondXp") : nullptr;
+    if (!steps || !steps->is_string()) {
+        return std::nullopt;
+    }
+    return static_cast<int>(Split(steps->get<std::string>(), ',').size()) + 1;
+}
+
 int TopLevel(const Json& config) {
     int top = 1;
     if (const Json* rows = FindMember(config, "CharactersLevelUp"); rows && rows->is_array()) {
@@ -53,8 +81,56 @@ int TopLevel(const Json& config) {
     return top;
 }
 
-Rule Level() {
-    return [](const CellView& cell) { return CheckWhole(cell.Value, 1, TopLevel(cell.Config)); };
+/// Whether "CharactersLevelUp" pays the step from `level` for `rarity`.
+bool HasLevelUp(const Json& config, const Json& rarity, int level) {
+    const Json* rows = FindMember(config, "CharactersLevelUp");
+    return rows && rows->is_array() && std::ranges::any_of(*rows, [&](const Json& row) {
+               const Json* cost = FindMember(row, "_CharacterRarity");
+               const Json* step = FindMember(row, "_CharacterLevel");
+               return cost && *cost == rarity && step && TryParse<int>(TextOf(*step)) == level;
+           });
+}
+
+/// One past the steps from level 1 that `rarity` pays without a gap.
+int TopLevelOfRarity(const Json& config, const Json& rarity) {
+    int level = 1;
+    while (HasLevelUp(config, rarity, level)) {
+        ++level;
+    }
+    return level;
+}
+
+std::optional<int> TopLevelOf(const Json& config, const Json& character) {
+    const Json* row = RowWith(config, "Characters", "_CharacterID", character);
+    const Json* rarity = row ? FindMember(*row, "_CharacterRarity") : nullptr;
+    if (!rarity) {
+        return std::nullopt;
+    }
+    const int top = TopLevelOfRarity(config, *rarity);
+    if (character == CharacterConstants::MAIN_CHARACTER_NAME) {
+        return std::min(top, TopLevelOfRarity(config, Json(MAIN_CHARACTER_RARITY_NAME)));
+    }
+    return top;
+}
+
+Rule Level(std::string characterColumn) {
+    return [=](const CellView& cell) {
+        const Json* character = FindMember(cell.Row, characterColumn);
+        const auto top = character ? TopLevelOf(cell.Config, *character) : std::nullopt;
+        return CheckWhole(cell.Value, 1, top.value_or(INT_MAX));
+    };
+}
+
+Rule LevelAfterTheOneBelow() {
+    return [](const CellView& cell) -> std::optional<std::string> {
+        const auto level = TryParse<int>(TextOf(cell.Value));
+        const Json* rarity = FindMember(cell.Row, "_CharacterRarity");
+        if (!level || *level <= 1 || !rarity || HasLevelUp(cell.Config, *rarity, *level - 1)) {
+            return std::nullopt;
+        }
+        return fmt::format("No row pays the step from level {} of {}, so none of it reaches this one", *level - 1,
+                           TextOf(*rarity));
+    };
 }
 
 Rule EnemyLevel() {
@@ -80,10 +156,13 @@ Rule Days() {
 
 Rule UnlockedBy() {
     return [](const CellView& cell) -> std::optional<std::string> {
-        if (const auto problem = CheckText(cell.Value)) {
-            return problem;
+        if (!cell.Value.is_string()) {
+            return "The value is not a text";
         }
         for (const std::string& id : Split(cell.Value.get<std::string>(), ',')) {
+            if (Trim(id).empty()) {
+                continue;
+            }
             const auto place = cell.Ids.PlaceOf(ACTION, id);
             if (!place) {
                 return fmt::format("There is no action '{}'", id);
@@ -99,6 +178,38 @@ Rule UnlockedBy() {
             }
         }
         return std::nullopt;
+    };
+}
+
+Rule BattleOrNone() {
+    return [](const CellView& cell) { return cell.Value == "" ? std::nullopt : CheckIds(cell, {BATTLE}, false); };
+}
+
+Rule BondLevel(std::string characterColumn) {
+    return [=](const CellView& cell) {
+        const Json* character = FindMember(cell.Row, characterColumn);
+        const auto top = character ? TopBondLevel(cell.Config, *character) : std::nullopt;
+        return CheckWhole(cell.Value, 1, top.value_or(INT_MAX));
+    };
+}
+
+Rule RarityWithBondLevels() {
+    return Both(Id({RARITY}), [](const CellView& cell) -> std::optional<std::string> {
+        if (RowWith(cell.Config, "BondLevel", "_CharacterRarity", cell.Value)) {
+            return std::nullopt;
+        }
+        return fmt::format("The rarity '{}' has no bond levels in \"BondLevel\"", TextOf(cell.Value));
+    });
+}
+
+Rule SubscriptionOnSale() {
+    return [](const CellView& cell) -> std::optional<std::string> {
+        const Json* offers = FindMember(cell.Config, "Subscriptions");
+        if (cell.Value != GrindingActionMechanic::SUBSCRIPTION.Name() ||
+            (offers && offers->is_array() && !offers->empty())) {
+            return std::nullopt;
+        }
+        return "A subscription needs a row in \"Subscriptions\" that gives its price";
     };
 }
 
@@ -250,10 +361,11 @@ void AddRestriction(Section& section, const std::string& prefix) {
                                 {"CharacterLevel", Id({CHARACTER})},
                                 {"BondLevel", Id({CHARACTER})}}));
     section.Add(prefix + "Restr_Amount", Optional,
+                // A clothes tag is worn or not: the login reads its amount as a whole number, and ignores it.
                 ByColumn(type, {{"Stats", Positive()},
-                                {"ClothesTag", Positive()},
-                                {"CharacterLevel", Level()},
-                                {"BondLevel", Positive()}}));
+                                {"ClothesTag", Whole(INT_MIN)},
+                                {"CharacterLevel", Level(prefix + "Restr_Value")},
+                                {"BondLevel", BondLevel(prefix + "Restr_Value")}}));
     section.Group({type, prefix + "Restr_Value", prefix + "Restr_Amount"});
 }
 

@@ -28,6 +28,8 @@ inline constexpr char FIGHTER[] = "character or enemy";
 inline constexpr char LEVEL_UP_ITEM[] = "level-up item";
 inline constexpr char LOCATION_TAG[] = "location tag";
 inline constexpr char MAIN_CHARACTER_RARITY[] = "main character's rarity";
+/// The rarity that the heroine's own level-up costs are written under.
+inline constexpr char MAIN_CHARACTER_RARITY_NAME[] = "MC";
 inline constexpr char MAIN_ACTION[] = "main story action";
 inline constexpr char MATCHING_GROUP[] = "matching group";
 inline constexpr char MISSION[] = "mission";
@@ -45,8 +47,15 @@ inline const std::vector<std::string> DAYS_OF_THE_WEEK{"MON", "TUE", "WED", "THU
 /// The top level is one past the last row of "CharactersLevelUp", which pays for the step to it.
 int TopLevel(const Json& config);
 
-/// A level of the heroine and her contacts.
-Rule Level();
+/// The level a character stops at: the first that the rows of its rarity in "CharactersLevelUp" do not pay the step
+/// from, nor, for the heroine, her own rows. None when the character has no row; other rules name that.
+std::optional<int> TopLevelOf(const Json& config, const Json& character);
+
+/// A level that the character in `characterColumn` can reach.
+Rule Level(std::string characterColumn);
+
+/// A row of "CharactersLevelUp" pays one step; a step missing below it would stop every character of the rarity there.
+Rule LevelAfterTheOneBelow();
 
 /// Enemies may outgrow the heroine's top level, but at twice that no team could win.
 Rule EnemyLevel();
@@ -61,8 +70,29 @@ Rule Resource();
 Rule Days();
 
 /// An unlock may name only an action that the login has read by then: one of an earlier row or section, or of the same
-/// row in a story. An activity that names itself could never be played.
+/// row in a story. An activity that names itself could never be played. Blank pieces, as between two commas, are
+/// skipped by the login and so are no fault.
 Rule UnlockedBy();
+
+/// A battle of "Battles", or an empty text, which the login reads as no battle.
+Rule BattleOrNone();
+
+/// The first row of `section` whose `column` holds `value`, or none.
+const Json* RowWith(const Json& config, std::string_view section, std::string_view column, const Json& value);
+
+/// The top bond level of a character: one past the last step of its rarity's "_BondXp". None when its rarity or bond
+/// levels do not read; other rules name those.
+std::optional<int> TopBondLevel(const Json& config, const Json& character);
+
+/// A bond level that the character in `characterColumn` can reach: from 1 to one past the last step of its rarity's
+/// "_BondXp". A restriction on a level past that would never hold.
+Rule BondLevel(std::string characterColumn);
+
+/// A rarity of "CharacterRarity" that "BondLevel" gives bond levels to; a character without them cannot be befriended.
+Rule RarityWithBondLevels();
+
+/// A subscription that "Subscriptions" puts no price on can never be bought, so its activity never played.
+Rule SubscriptionOnSale();
 
 /// The first row of a book, chapter or contact's story, which `columns` tell apart, gives its number and name.
 Rule FirstRowNeeds(std::string what, std::vector<std::string> columns, std::vector<std::string> needed);

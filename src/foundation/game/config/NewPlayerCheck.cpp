@@ -1,6 +1,7 @@
 #include "foundation/game/config/NewPlayerCheck.h"
 
 #include "foundation/game/config/ConfigRules.h"
+#include "foundation/game/ids/CharacterIds.h"
 
 #include <fmt/format.h>
 
@@ -10,15 +11,23 @@ using namespace Platform;
 using namespace Platform::CellRules;
 using namespace ConfigRules;
 
+NewPlayerCheck::NewPlayerCheck(const IdIndex& ids, const Report& report, const Json& config)
+    : _ids(ids), _report(report), _config(config) {}
+
 void NewPlayerCheck::Check(const Json& player) {
     if (!player.is_object()) {
         _report("the file", "The new player is not an object");
         return;
     }
-    ForEachMember(FindMember(player, "CharacterServiceUserData"), "CharacterServiceUserData",
+    const Json* characters = FindMember(player, "CharacterServiceUserData");
+    if (!characters || !FindMember(*characters, CharacterConstants::MAIN_CHARACTER_NAME)) {
+        _report("CharacterServiceUserData",
+                fmt::format("The player's own character '{}' is missing", CharacterConstants::MAIN_CHARACTER_NAME));
+    }
+    ForEachMember(characters, "CharacterServiceUserData",
                   [&](const std::string& where, const std::string& id, const Json& character) {
                       RequireId(where, CHARACTER, id);
-                      CheckCharacter(where, character);
+                      CheckCharacter(where, id, character);
                   });
     ForEachMember(FindMember(player, "CharacterServiceStatModifiersUserData"), "CharacterServiceStatModifiersUserData",
                   [&](const std::string& where, const std::string& id, const Json& modifiers) {
@@ -31,7 +40,7 @@ void NewPlayerCheck::Check(const Json& player) {
     ForEachMember(FindMember(player, "ClothesServiceUserData"), "ClothesServiceUserData",
                   [&](const std::string& where, const std::string& id, const Json& wearers) {
                       RequireId(where, CLOTHES, id);
-                      CheckWearers(where, wearers);
+                      CheckWearers(where, id, wearers, player);
                   });
     CheckInventory(player);
 }
@@ -64,14 +73,18 @@ void NewPlayerCheck::RequireWhole(const std::string& where, const Json* value, i
     }
 }
 
-void NewPlayerCheck::CheckCharacter(const std::string& where, const Json& character) {
+void NewPlayerCheck::CheckCharacter(const std::string& where, const std::string& id, const Json& character) {
     if (!character.is_object()) {
         _report(where, "This must be an object");
         return;
     }
-    // A contact who is known but not yet won over is at level 0.
-    RequireWhole(where + ".Level", FindMember(character, "Level"), 0, _topLevel);
-    for (const char* count : {"Rank", "BondLevel", "ShardsAmount", "BondXp", "HangoutCooldown"}) {
+    // A contact who is known but not yet won over is at level 0; the player's own character is always won over.
+    const int lowest = id == CharacterConstants::MAIN_CHARACTER_NAME ? 1 : 0;
+    RequireWhole(where + ".Level", FindMember(character, "Level"), lowest,
+                 TopLevelOf(_config, Json(id)).value_or(INT_MAX));
+    RequireWhole(where + ".BondLevel", FindMember(character, "BondLevel"), 0,
+                 TopBondLevel(_config, Json(id)).value_or(INT_MAX));
+    for (const char* count : {"Rank", "ShardsAmount", "BondXp", "HangoutCooldown"}) {
         RequireWhole(where + "." + count, FindMember(character, count), 0);
     }
     ForEachMember(FindMember(character, "m_Stats"), where + ".m_Stats",
@@ -81,18 +94,45 @@ void NewPlayerCheck::CheckCharacter(const std::string& where, const Json& charac
                   });
 }
 
-void NewPlayerCheck::CheckWearers(const std::string& where, const Json& wearers) {
+void NewPlayerCheck::CheckWearers(const std::string& where, const std::string& clothes, const Json& wearers,
+                                  const Json& player) {
     if (!wearers.is_array()) {
         _report(where, "This must be an array of character ids");
         return;
     }
+    const Json* row = RowWith(_config, "Clothes", "_ClothesID", Json(clothes));
+    const Json* maker = row ? FindMember(*row, "_ClothesCharacter") : nullptr;
     for (const Json& wearer : wearers) {
         if (!wearer.is_string()) {
             _report(where, fmt::format("{}: This is no character id", WriteJson(wearer)));
-        } else {
+            continue;
+        }
+        if (!_ids.Has(CHARACTER, wearer.get<std::string>())) {
             RequireId(where, CHARACTER, wearer.get<std::string>());
+            continue;
+        }
+        // The wardrobe lists only what is made for the character and owned, so nothing else could be taken off.
+        if (maker && *maker != wearer) {
+            _report(where, fmt::format("The clothes are made for {}, not for {}", TextOf(*maker), TextOf(wearer)));
         }
     }
+    if (row && !wearers.empty() && !IsOwned(clothes, player)) {
+        _report(where, "The clothes are worn, but \"InventoryServiceUserData\" holds none");
+    }
+}
+
+bool NewPlayerCheck::IsOwned(const std::string& resource, const Json& player) const {
+    const Json* inventory = FindMember(player, "InventoryServiceUserData");
+    if (!inventory || !inventory->is_array()) {
+        return false;
+    }
+    for (const Json& entry : *inventory) {
+        const Json* value = FindMember(entry, "Value");
+        if (FindMember(entry, "Key") && entry["Key"] == resource && value && TryParse<int>(TextOf(*value)) > 0) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void NewPlayerCheck::CheckInventory(const Json& player) {
