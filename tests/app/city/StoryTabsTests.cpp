@@ -83,7 +83,7 @@ TEST_F(StoryTabs, AHeaderCountsChaptersFromOneAndNeedsAnAvailableMission) {
             }
         }
     });
-    EditContent("config/ContactStories.json", [](Json& rows) { rows[0]["_MRestr_Amount"] = 9; });
+    EditContent("config/ContactStories.json", [](Json& rows) { rows[0]["_MRestr_Amount"] = 5; });
     CompleteMissions(1);
     OpenHub();
     const auto header =

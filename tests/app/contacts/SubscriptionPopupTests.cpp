@@ -58,6 +58,8 @@ TEST_F(Subscribing, APriceThatCannotBePaidShowsButDisablesBuying) {
 
 TEST_F(Subscribing, WithoutAConfiguredPriceNothingIsOnSale) {
     EditContent("config/Subscriptions.json", [](Json& rows) { rows = Json::array(); });
+    // Our own backend refuses such content; one elsewhere may serve it.
+    ServeContentUnchecked();
     GoToTelevision();
     Play("wait NotOnSale\nabsent Terms");
     EXPECT_FALSE(CanBuy());
