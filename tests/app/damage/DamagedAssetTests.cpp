@@ -37,7 +37,7 @@ struct DamagedFile {
     DamagedCopy::AssetDamage Damage;
     Player Who;
     /// Played from where the player starts: a new player's first line, a returning player's hub, or the game's launch
-    /// when it does not play on.
+    /// when it does not play on (where its last line is the one that the game ends during).
     const char* Journey;
     Ending End;
     /// A story that the returning player begins on the hub before the journey.
@@ -130,8 +130,13 @@ protected:
     /// What the host prints as the game ends: a failure that stops the game while it opens (the project-wide context),
     /// or one that it ends with on the way.
     std::string CauseOfTheEnd() {
+        const std::string_view journey = GetParam().Journey;
+        const auto lastLine = journey.rfind('\n') + 1;
+        if (lastLine > 0) {
+            Play(journey.substr(0, lastLine));
+        }
         try {
-            const Platform::Json answer = Try(GetParam().Journey);
+            const Platform::Json answer = Try(journey.substr(lastLine));
             EXPECT_TRUE(HasClosed());
             return answer.value("error", "");
         } catch (const std::exception& failure) {
@@ -265,6 +270,9 @@ const DamagedFile DamagedFiles[] = {
     {"HubScene", "Scenes/Game.xml", Emptied, Returning, CannotGoOn, ClosesAfterOk},
     {"BarsWithoutMessages", "UI/Bars/Bars.xml", Emptied, Returning, "wait MainHubView", EndsAtOnce, nullptr, 0,
      "UI/Popups/GlobalMessageCanvas.xml"},
+    // The popups' frame, first needed when the first story opens the shop's popup: the story is given up, and then
+    // not even the message can show.
+    {"KitOfTheMessage", "UI/Kit/Popup.xml", Deleted, New, "tap Accept\nwait Gran left me three things", EndsAtOnce},
     {"Kit", "UI/Kit/PrimaryButton.xml", FolderInItsPlace, New, "wait Accept", EndsAtOnce},
     {"Theme", "UI/Kit/Dusk.theme.xml", RandomBytes, New, "wait Accept", EndsAtOnce},
 };
