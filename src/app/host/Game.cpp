@@ -61,7 +61,7 @@ Game::Game(const HostOptions& options, Surroundings surroundings)
     if (_surroundings.Adjust) {
         _surroundings.Adjust(_engine);
     }
-    _engine.Services().BindInstance(std::make_shared<GameClosing>(*this));
+    _engine.Services().BindInstance(std::make_shared<GameClosing>(*this)).As<GameClosing, IGameEnding>();
     _engine.Services().Build();
     _engine.Services().Resolve<Renderer>()->KeepRastersIn(options.DataFolder() / "rasters");
 }
@@ -94,7 +94,9 @@ void Game::Quit() {
 
 void Game::CloseAfterFrame(std::exception_ptr failure) {
     _closesAfterFrame = true;
-    _failure = _failure ? _failure : std::move(failure);
+    if (failure) {
+        _failure = std::move(failure);
+    }
 }
 
 void Game::Receive(DisplayEvent event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Object.h"
+#include "ui/messages/IGameEnding.h"
 
 #include <exception>
 
@@ -9,7 +10,7 @@ namespace Duskmere {
 class Game;
 
 /// Lets the game close itself, when it cannot go on. Either way it closes at the end of the frame.
-class GameClosing final : public Platform::Object {
+class GameClosing final : public Platform::Object, public IGameEnding {
 public:
     explicit GameClosing(Game& game) : _game(game) {}
 
@@ -17,7 +18,8 @@ public:
     void Close();
 
     /// The host then ends with `failure`, as with one that escapes it: printed on standard error, and a failed exit.
-    void Fail(std::exception_ptr failure);
+    /// A later failure of the same frame stands: it comes from whoever caught the earlier one, and knows its cause.
+    void Fail(std::exception_ptr failure) override;
 
 private:
     Game& _game;

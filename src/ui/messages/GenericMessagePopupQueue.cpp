@@ -6,14 +6,23 @@
 #include "platform/scene/Instantiator.h"
 #include "ui/loading/RequireComponent.h"
 #include "ui/messages/GenericMessagePopup.h"
+#include "ui/messages/IGameEnding.h"
 
 namespace Duskmere {
 
 namespace {
 
+/// Without the popup, no failure after this one can be told to the player either: the game ends with the cause.
 std::shared_ptr<GenericMessagePopup> CreateMessagePopup(Container& container) {
-    const auto canvas = container.Resolve<AssetLibrary>()->Load<Template>(GenericMessagePopupQueue::CanvasPath);
-    return Share(&RequireComponent<GenericMessagePopup>(container.Resolve<Instantiator>()->Instantiate(*canvas)));
+    try {
+        const auto canvas = container.Resolve<AssetLibrary>()->Load<Template>(GenericMessagePopupQueue::CanvasPath);
+        return Share(&RequireComponent<GenericMessagePopup>(container.Resolve<Instantiator>()->Instantiate(*canvas)));
+    } catch (...) {
+        if (const auto ending = container.TryResolve<IGameEnding>()) {
+            ending->Fail(std::current_exception());
+        }
+        throw;
+    }
 }
 
 } // namespace
