@@ -4,6 +4,7 @@
 #include "platform/assets/AssetIndex.h"
 #include "platform/assets/Overrides.h"
 #include "platform/core/Format.h"
+#include "platform/core/Text.h"
 
 #include <algorithm>
 
@@ -134,7 +135,9 @@ std::optional<std::string> DocumentStore::ValueOf(const std::string& name, const
     }
     const auto constant = _constants.find(name);
     if (constant == _constants.end()) {
-        throw AssetError(where, Format("There is no parameter or constant '{0}'", name));
+        // A theme that is gone is named by nothing, so the fault says which ones were there.
+        throw AssetError(
+            where, Format("There is no parameter or constant '{0}' in the themes {1}", name, Join(_themes, ", ")));
     }
     RefuseEndlessNesting(depth, where, name);
     return Substitute(constant->second.Value, constant->second.Where, {}, depth + 1);
@@ -160,6 +163,7 @@ void DocumentStore::ReadThemes() {
     }
     for (const auto& [name, file] : _index.Files()) {
         if (file.IsTheme()) {
+            _themes.push_back(file.Name);
             std::ranges::for_each(Read(file).Children, [this](const Element& entry) { AddThemeEntry(entry); });
         }
     }

@@ -3,6 +3,7 @@
 #include "platform/assets/Element.h"
 
 #include <map>
+#include <vector>
 
 namespace Platform {
 
@@ -46,6 +47,8 @@ private:
     std::map<const AssetFile*, Element> _documents;
     std::map<std::string, Attribute, std::less<>> _constants;
     std::map<std::string, Element, std::less<>> _styles;
+    /// Their paths, for a fault that a missing theme may cause.
+    std::vector<std::string> _themes;
     bool _hasReadThemes = false;
 };
 

@@ -46,6 +46,8 @@ struct DamagedFile {
     int Played = 0;
     /// A second file, deleted, where it takes two to show a way of ending.
     const char* AlsoDeleted = nullptr;
+    /// What the end names, where nothing names the file by its path; else its path.
+    const char* Cause = nullptr;
 };
 
 std::ostream& operator<<(std::ostream& out, const DamagedFile& row) {
@@ -88,11 +90,12 @@ protected:
             SkipTerms();
         }
         // Logged with the file, whatever it was that failed to read it.
-        Errors.Allow(PathOfTheFile());
+        Errors.Allow(Cause());
     }
 
     /// What it is loaded by: a fault names it so when the file is not there.
     static std::string PathOfTheFile() { return std::filesystem::path(GetParam().File).replace_extension().string(); }
+    static std::string Cause() { return GetParam().Cause ? GetParam().Cause : PathOfTheFile(); }
 
     int Energy() { return Get<IInventoryService>().GetResourceAmount(ResourceId("Energy")); }
 
@@ -154,7 +157,7 @@ TEST_P(DamagedAsset, CostsAtMostItselfOrTheStoryOrScreenThatNeedsIt) {
         EXPECT_TRUE(HasClosed());
         Play(CannotGoOn); // on the next launch too, until the file is mended
         break;
-    case Ending::EndsAtOnce: EXPECT_THAT(CauseOfTheEnd(), HasSubstr(PathOfTheFile())); break;
+    case Ending::EndsAtOnce: EXPECT_THAT(CauseOfTheEnd(), HasSubstr(Cause())); break;
     }
 }
 
@@ -275,6 +278,9 @@ const DamagedFile DamagedFiles[] = {
     {"KitOfTheMessage", "UI/Kit/Popup.xml", Deleted, New, "tap Accept\nwait Gran left me three things", EndsAtOnce},
     {"Kit", "UI/Kit/PrimaryButton.xml", FolderInItsPlace, New, "wait Accept", EndsAtOnce},
     {"Theme", "UI/Kit/Dusk.theme.xml", RandomBytes, New, "wait Accept", EndsAtOnce},
+    // Nothing names a theme, so the end names those that were there.
+    {"ThemeGone", "UI/Kit/Dusk.theme.xml", Deleted, New, "wait Accept", EndsAtOnce, nullptr, 0, nullptr,
+     "in the themes Narrative/Story.theme.xml"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Assets, DamagedAsset, testing::ValuesIn(DamagedFiles),
