@@ -182,7 +182,11 @@ Rule UnlockedBy() {
 }
 
 Rule BattleOrNone() {
-    return [](const CellView& cell) { return cell.Value == "" ? std::nullopt : CheckIds(cell, {BATTLE}, false); };
+    // The login reads an empty name as no battle.
+    return [](const CellView& cell) {
+        const bool isNone = cell.Value.is_string() && cell.Value.get_ref<const std::string&>().empty();
+        return isNone ? std::nullopt : CheckIds(cell, {BATTLE}, false);
+    };
 }
 
 Rule BondLevel(std::string characterColumn) {
