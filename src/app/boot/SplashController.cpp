@@ -67,31 +67,31 @@ Task<bool> SplashController::TryLogin() {
         AskForUpgrade(upgrade.StoreUrl);
         Log::Exception(std::current_exception());
     } catch (const NoRoomToLogInException&) {
-        _eventBus->DispatchSync(GameShouldRestart(RestartReason::NoRoomToLogIn));
-        Log::Error("The backend had no room to store the login");
-        Log::Exception(std::current_exception());
+        RestartAfterFailedLogin(RestartReason::NoRoomToLogIn, "The backend had no room to store the login");
     } catch (const UnusableSecretException& secret) {
-        _eventBus->DispatchSync(GameShouldRestart(ReasonFor(secret.Why), secret.Location));
-        Log::Error("The secret that identifies the player cannot be used");
-        Log::Exception(std::current_exception());
+        RestartAfterFailedLogin(ReasonFor(secret.Why), "The secret that identifies the player cannot be used",
+                                secret.Location);
     } catch (const UnknownDeviceException&) {
-        _eventBus->DispatchSync(GameShouldRestart(RestartReason::DeviceNotRecognised));
-        Log::Error("The backend did not recognise this device's player");
-        Log::Exception(std::current_exception());
+        RestartAfterFailedLogin(RestartReason::DeviceNotRecognised,
+                                "The backend did not recognise this device's player");
     } catch (const UnopenedSavedGameError& savedGame) {
-        _eventBus->DispatchSync(GameShouldRestart(ReasonFor(savedGame), savedGame.File().string()));
-        Log::Error("The saved game could not be opened");
-        Log::Exception(std::current_exception());
+        RestartAfterFailedLogin(ReasonFor(savedGame), "The saved game could not be opened", savedGame.File().string());
     } catch (const UnreadableLoginReplyError&) {
-        _eventBus->DispatchSync(GameShouldRestart(RestartReason::UnreadableLoginReply));
-        Log::Error("The server's reply to the login could not be read");
-        Log::Exception(std::current_exception());
+        RestartAfterFailedLogin(RestartReason::UnreadableLoginReply,
+                                "The server's reply to the login could not be read");
     } catch (const std::exception&) {
-        _eventBus->DispatchSync(GameShouldRestart(RestartReason::LoginError));
-        Log::Error("An error occured while trying to log in with the server. Please check your internet connection");
-        Log::Exception(std::current_exception());
+        RestartAfterFailedLogin(
+            RestartReason::LoginError,
+            "An error occured while trying to log in with the server. Please check your internet connection");
     }
     co_return false;
+}
+
+/// Called while the login's failure is being handled, so that its cause is logged with it.
+void SplashController::RestartAfterFailedLogin(RestartReason reason, std::string_view what, std::string detail) {
+    _eventBus->DispatchSync(GameShouldRestart(reason, std::move(detail)));
+    Log::Error(std::string(what));
+    Log::Exception(std::current_exception());
 }
 
 void SplashController::AskForUpgrade(const std::string& storeUrl) {

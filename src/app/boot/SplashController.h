@@ -2,6 +2,7 @@
 
 #include "app/host/BackendConnection.h"
 #include "foundation/eventbus/IEventBus.h"
+#include "foundation/framework/appevents/AppEvents.h"
 #include "foundation/framework/login/ILoginService.h"
 #include "platform/core/Clock.h"
 #include "platform/device/IDevice.h"
@@ -26,6 +27,8 @@ private:
 
     Task<> OpenGame();
     Task<bool> TryLogin();
+    void RestartAfterFailedLogin(GameShouldRestart::RestartReason reason, std::string_view what,
+                                 std::string detail = "");
     void AskForUpgrade(const std::string& storeUrl);
     void ShowContentDamage();
 
