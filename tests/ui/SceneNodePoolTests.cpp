@@ -1,10 +1,21 @@
 #include "platform/assets/Template.h"
+#include "platform/reflection/TypeBuilder.h"
 #include "platform/scene/Instantiator.h"
 #include "ui/GameWidgetTest.h"
 #include "ui/pool/SceneNodePool.h"
 
 namespace Duskmere::Testing {
 namespace {
+
+/// Counts how often it is taken back.
+class CountedRecyclable final : public SceneNodeRecyclable {
+public:
+    static void Describe(TypeBuilder<CountedRecyclable>& type) { type.Base<SceneNodeRecyclable>(); }
+
+    void OnRecycle() override { ++Recycled; }
+
+    int Recycled = 0;
+};
 
 class NodePool : public GameWidgetTest {
 protected:
@@ -16,7 +27,9 @@ protected:
 };
 
 TEST_F(NodePool, MakesAnInstanceOnlyWhenNoneIsFree) {
-    EXPECT_THROW(Pool->PreInitializePool(*Wisp, 0), ArgumentError);
+    EXPECT_THAT([&] { Pool->PreInitializePool(*Wisp, 0); },
+                testing::ThrowsMessage<ArgumentError>(testing::StrEq("Poll size must be at least one. Param size: 0")));
+    EXPECT_EQ(Instances(), 0);
     Pool->PreInitializePool(*Wisp, 2);
     Node& first = Pool->Spawn(*Wisp, &Stage());
     Pool->Spawn(*Wisp);
@@ -32,12 +45,18 @@ TEST_F(NodePool, MakesAnInstanceOnlyWhenNoneIsFree) {
 }
 
 TEST_F(NodePool, TakesBackOnlyWhatIsOnLoan) {
-    Node& wisp = Pool->Spawn(*Wisp);
+    Types().Add<CountedRecyclable>();
+    const auto counted = std::static_pointer_cast<Template>(
+        Assets().Parse(R"(<Node name="Counted"><CountedRecyclable/></Node>)", "Counted"));
+    Node& wisp = Pool->Spawn(*counted);
+    const auto& heard = *wisp.GetComponent<CountedRecyclable>();
     Pool->Recycle(nullptr);
     Pool->Recycle(&wisp);
     EXPECT_THROW(Pool->Recycle(&wisp), ArgumentError);
+    EXPECT_EQ(heard.Recycled, 2);
     EXPECT_THROW(Pool->Recycle(&Stage()), ArgumentError);
-    EXPECT_NE(&Pool->Spawn(*Wisp), &Pool->Spawn(*Wisp));
+    EXPECT_EQ(&Pool->Spawn(*counted), &wisp);
+    EXPECT_NE(&Pool->Spawn(*counted), &wisp);
 }
 
 TEST_F(NodePool, DisposingDestroysWhatIsLeftOfItsInstances) {

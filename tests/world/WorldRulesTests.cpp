@@ -157,6 +157,19 @@ TEST_F(WorldRulesTest, EdgesThatTheContentNeverReaches) {
              return Format("{0} {1}", early, Energy->SecondsToReplenishEnergyPoint());
          },
          "5 4"},
+        {"seconds to the next point of energy, with 4.0005 s left",
+         [&] {
+             // Full, so that spending nothing restarts the countdown, on a whole millisecond.
+             Energy->SetConfiguration(5, Energy->CurrentEnergyPoints());
+             const PreciseUtcTime now = Clock->PreciseUtcNow();
+             Clock->Advance(std::chrono::ceil<std::chrono::milliseconds>(now) - now);
+             Energy->ConsumeEnergyPoints(0);
+             Energy->SetConfiguration(5, Energy->CurrentEnergyPoints() + 1);
+             Clock->SkipUtc(std::chrono::milliseconds(999));
+             Clock->Advance(std::chrono::microseconds(500));
+             return Format("{0}", Energy->SecondsToReplenishEnergyPoint());
+         },
+         "4"},
         {"a background of its room's shape overflows it nowhere",
          [] {
              const Vector2 overflow = CoveringOverflow({540, 960}, {900, 1600});

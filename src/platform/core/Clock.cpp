@@ -5,10 +5,16 @@
 namespace Platform {
 
 using std::chrono::duration_cast;
+using std::chrono::floor;
+using std::chrono::microseconds;
 using std::chrono::milliseconds;
 
-UtcTime SystemClock::UtcNow() const {
-    return std::chrono::time_point_cast<milliseconds>(std::chrono::system_clock::now());
+UtcTime IClock::UtcNow() const {
+    return floor<milliseconds>(PreciseUtcNow());
+}
+
+PreciseUtcTime SystemClock::PreciseUtcNow() const {
+    return floor<microseconds>(std::chrono::system_clock::now());
 }
 
 Duration SystemClock::Elapsed() const {
@@ -22,9 +28,9 @@ bool SystemClock::SleepFor(Duration duration, std::stop_token stop) {
     return !stop.stop_requested();
 }
 
-UtcTime ManualClock::UtcNow() const {
+PreciseUtcTime ManualClock::PreciseUtcNow() const {
     const std::scoped_lock lock(_mutex);
-    return _utcAtStart + duration_cast<milliseconds>(_elapsed);
+    return _utcAtStart + floor<microseconds>(_elapsed);
 }
 
 Duration ManualClock::Elapsed() const {

@@ -12,6 +12,8 @@ namespace Platform {
 
 using Duration = std::chrono::nanoseconds;
 using UtcTime = std::chrono::sys_time<std::chrono::milliseconds>;
+/// For a span that must not lose what lies below a millisecond, such as a countdown.
+using PreciseUtcTime = std::chrono::sys_time<std::chrono::microseconds>;
 
 /// The one source of time. Any thread may use it.
 class IClock {
@@ -19,7 +21,9 @@ public:
     virtual ~IClock() = default;
 
     /// The wall clock, which may jump.
-    virtual UtcTime UtcNow() const = 0;
+    virtual PreciseUtcTime PreciseUtcNow() const = 0;
+    /// The wall clock, cut to the millisecond.
+    UtcTime UtcNow() const;
 
     /// Time since the clock was made; it never goes back.
     virtual Duration Elapsed() const = 0;
@@ -30,7 +34,7 @@ public:
 
 class SystemClock final : public Object, public IClock {
 public:
-    UtcTime UtcNow() const override;
+    PreciseUtcTime PreciseUtcNow() const override;
     Duration Elapsed() const override;
     bool SleepFor(Duration duration, std::stop_token stop) override;
 
@@ -43,7 +47,7 @@ class ManualClock final : public Object, public IClock {
 public:
     explicit ManualClock(UtcTime start = UtcTime(std::chrono::seconds(1'800'000'000))) : _utcAtStart(start) {}
 
-    UtcTime UtcNow() const override;
+    PreciseUtcTime PreciseUtcNow() const override;
     Duration Elapsed() const override;
     bool SleepFor(Duration duration, std::stop_token stop) override;
 

@@ -45,8 +45,12 @@ void SceneNodePool::Recycle(Node* instance) {
         return;
     }
     const auto recyclable = instance->GetComponent<SceneNodeRecyclable>();
+    // Told before the pool looks it up, so that a node taken back twice hears of it twice, and is refused the second
+    // time.
+    if (recyclable) {
+        recyclable->OnRecycle();
+    }
     const Template& original = TemplateInUseOf(recyclable);
-    recyclable->OnRecycle();
     std::erase(_usedObjects[&original], recyclable);
     if (!IsGone(recyclable)) {
         PutAway(original, *recyclable);

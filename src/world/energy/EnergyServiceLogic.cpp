@@ -40,8 +40,11 @@ int EnergyServiceLogic::SecondsToReplenishEnergyPoint() const {
     if (IsFull()) {
         return 0;
     }
-    const auto remaining = std::chrono::ceil<std::chrono::seconds>(NextAddition() - _dateProvider->GetTimestamp());
-    return static_cast<int>(remaining.count());
+    // Whole seconds, and one more for a whole millisecond beyond them: 4.0005 s left shows as 4.
+    const auto left = NextAddition() - _dateProvider->GetPreciseTimestamp();
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(left);
+    const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(left - seconds);
+    return static_cast<int>(seconds.count() + (milliseconds.count() > 0 ? 1 : 0));
 }
 
 int EnergyServiceLogic::MissingPoints() const {

@@ -132,11 +132,23 @@ TEST_F(CharacterServiceTest, TheCheatGivesALockedContactExactlyTheShardsItNeeds)
     const auto characters = std::make_shared<CharacterService>(Bus, Serialization, console);
     LogIn();
     const CheatCommand unlockContact = console->Commands.at("unlock_contact");
+    EventRecorder<ItemEarnedEvent> earned(*Bus);
 
-    for (const int surplus : {0, 0, 2}) {
+    struct Case {
+        int Surplus;
+        /// The shards that are told as earned: a reward holds only a gain, so taking shards away is not told.
+        std::vector<std::int64_t> Earned;
+    };
+    for (const auto& [surplus, told] : {Case{0, {10}}, Case{0, {}}, Case{2, {2}}}) {
+        earned.Events.clear();
         characters->AddShards(Birch, surplus, {}, {});
         unlockContact("Birch");
         EXPECT_EQ(characters->GetShards(Birch), 10);
+        std::vector<std::int64_t> amounts;
+        for (const ItemEarnedEvent& event : earned.Events) {
+            amounts.push_back(event.Item.Get("Birch"));
+        }
+        EXPECT_EQ(amounts, told) << surplus;
     }
     unlockContact("");
     unlockContact("Ash");

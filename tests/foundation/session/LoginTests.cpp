@@ -7,7 +7,10 @@ namespace Duskmere::Testing {
 namespace {
 
 using testing::ElementsAre;
+using testing::Eq;
 using testing::HasSubstr;
+using testing::SizeIs;
+using testing::StrEq;
 using testing::ThrowsMessage;
 using LoginTest = SessionTest;
 
@@ -75,31 +78,48 @@ TEST_F(LoginTest, A403IsAForcedUpgrade) {
 }
 
 TEST_F(LoginTest, EveryOtherFailureIsTrackedOnceAndStartsNothing) {
+    constexpr char Mismatch[] = "Stored player id was Stored but backend response player id is P1!";
     struct Case {
         int Status;
         const char* Body;
-        const char* Message;
-        std::size_t Extras;
+        testing::Matcher<std::function<void()>> Failure;
+        testing::Matcher<ExtraData> Tracked;
+        /// Whether the reply was read and kept before the failure.
+        bool Kept = false;
+    };
+    const auto refused = [](int status, const char* body) {
+        return ExtraData{{"error_code", std::to_string(status)}, {"error_message", body}};
     };
     const Case cases[] = {
-        {401, "who?", "Login error (401): Reason", 2},
-        {500, "oops", "Login error (500): Reason", 2},
-        {403, "null", "Login error (403): Reason", 2},
-        {403, "<html>", "not valid JSON", 1},
-        {200, "<html>", "not valid JSON", 1},
-        {200, R"({"common":{},"player":{"id":"Stored"}})", "token", 1},
-        {200, GoodReply, "Stored player id was Stored but backend response player id is P1!", 1},
+        {401, "who?",
+         ThrowsMessage<UnusableSecretException>(
+             StrEq("Login error (401): Reason, since the secret of player Stored is missing")),
+         refused(401, "who?")},
+        {500, "oops", ThrowsMessage<LoginException>(StrEq("Login error (500): Reason")), refused(500, "oops")},
+        {403, "null", ThrowsMessage<LoginException>(StrEq("Login error (403): Reason")), refused(403, "null")},
+        {403, "<html>", ThrowsMessage<FormatError>(HasSubstr("not valid JSON")), SizeIs(1)},
+        {200, "<html>", ThrowsMessage<UnreadableLoginReplyError>(HasSubstr("not valid JSON")), SizeIs(1)},
+        {200, R"({"common":{},"player":{"id":"Stored"}})", ThrowsMessage<UnreadableLoginReplyError>(HasSubstr("token")),
+         SizeIs(1)},
+        {200, GoodReply, ThrowsMessage<PlayerIdMismatchError>(StrEq(Mismatch)),
+         Eq(ExtraData{{"error_message", Mismatch}})},
+        // A feature that cannot load its saved state, here the terms'.
+        {200, R"({"token":"T1","common":{},"player":{"id":"Stored","data":"lost"}})",
+         ThrowsMessage<UnreadableLoginReplyError>(HasSubstr("no player data")), SizeIs(1), true},
     };
+    const auto serialization = context->Create<UserDataSerializationService>();
+    const auto terms = context->Create<GameUserDataService>(Handle<IUserDataSerializationService>(serialization));
     storage->SetString(LoginService::KEY_DM_PLAYER_ID, "Stored");
     for (const Case& failure : cases) {
         tracker->Calls.clear();
-        EXPECT_THAT([&] { LogIn(failure.Status, failure.Body); }, ThrowsMessage<Error>(HasSubstr(failure.Message)));
+        EXPECT_THAT([&] { LogIn(failure.Status, failure.Body); }, failure.Failure) << failure.Body;
         ASSERT_THAT(tracker->Names(), ElementsAre("login_error"));
-        EXPECT_EQ(tracker->Calls[0].Extra.size(), failure.Extras) << failure.Message;
+        EXPECT_THAT(tracker->Calls[0].Extra, failure.Tracked) << failure.Body;
+        EXPECT_EQ(login->LoggedIn(), failure.Kept) << failure.Body;
+        EXPECT_EQ(login->SessionToken(), failure.Kept ? "T1" : "") << failure.Body;
+        EXPECT_FALSE(saver->Running());
     }
-    EXPECT_FALSE(login->LoggedIn());
-    EXPECT_FALSE(saver->Running());
-    EXPECT_EQ(login->SessionToken(), "");
+    EXPECT_EQ(storage->GetString(LoginService::KEY_DM_PLAYER_ID, ""), "Stored");
 }
 
 TEST_F(LoginTest, ADroppedConnectionFailsTheLogin) {

@@ -36,6 +36,12 @@ public:
     using FormatError::FormatError;
 };
 
+/// The backend answered for another player than the one whose id this device keeps. Nothing was stored.
+class PlayerIdMismatchError : public Error {
+public:
+    using Error::Error;
+};
+
 /// The backend had no room to store what the login needed, most likely because the disk is full.
 class NoRoomToLogInException : public LoginException {
 public:

@@ -73,10 +73,11 @@ Task<> LoginService::LoginInternal() {
         syncIntervalMs = co_await AcceptReply(response.Body, secret);
     } catch (const IoError&) {
         // The device failed, not the reply.
-        _loggedIn = false;
+        throw;
+    } catch (const PlayerIdMismatchError&) {
+        // The reply was read: it is another player's.
         throw;
     } catch (const std::exception& failure) {
-        _loggedIn = false;
         throw UnreadableLoginReplyError(fmt::format("The login reply could not be read: {0}", failure.what()));
     }
     _eventTracker->TrackUserLoggedIn();
@@ -177,7 +178,8 @@ void LoginService::AcceptPlayerId(const std::string& receivedId, const std::stri
         SetPlayerId(receivedId);
         _eventTracker->TrackNewUser(receivedId);
     } else if (storedId != receivedId) {
-        throw Error("Stored player id was " + storedId + " but backend response player id is " + receivedId + "!");
+        throw PlayerIdMismatchError("Stored player id was " + storedId + " but backend response player id is " +
+                                    receivedId + "!");
     }
 }
 

@@ -10,6 +10,7 @@ class IDateProvider {
 public:
     virtual ~IDateProvider() = default;
     virtual UtcTime GetTimestamp() const = 0;
+    virtual PreciseUtcTime GetPreciseTimestamp() const = 0;
 };
 
 class DateProvider final : public Object, public IDateProvider {
@@ -17,6 +18,7 @@ public:
     explicit DateProvider(Handle<IClock> clock) : _clock(std::move(clock)) {}
 
     UtcTime GetTimestamp() const override { return _clock->UtcNow(); }
+    PreciseUtcTime GetPreciseTimestamp() const override { return _clock->PreciseUtcNow(); }
 
 private:
     Handle<IClock> _clock;
