@@ -107,6 +107,51 @@ int Likeness(const TouchTarget& target, std::string_view wanted) {
     return target.Text.find(wanted) != std::string::npos ? 2 + target.IsEnabled : 0;
 }
 
+/// "Morning Shift > Play": what to press, and what it lies with on the screen. Without a ">", anywhere.
+std::pair<std::string_view, std::string_view> SplitPlace(std::string_view nameOrText) {
+    constexpr std::string_view Separator = " > ";
+    const auto separator = nameOrText.rfind(Separator);
+    if (separator == std::string_view::npos) {
+        return {{}, nameOrText};
+    }
+    return {Trim(nameOrText.substr(0, separator)), Trim(nameOrText.substr(separator + Separator.size()))};
+}
+
+int DepthOf(const Node& node) {
+    int depth = 0;
+    for (const Node* above = node.Parent(); above; above = above->Parent()) {
+        ++depth;
+    }
+    return depth;
+}
+
+/// How deep the closest node around a control lies that has that name or shows that text; -1 when none does. The card
+/// that holds both a title and its button lies deeper than the list that holds every card.
+int Closeness(const Node& control, std::string_view place, std::span<const Sighting> sightings) {
+    for (const Node* around = &control; around; around = around->Parent()) {
+        const bool holdsPlace = around->Name() == place || std::ranges::any_of(sightings, [&](const Sighting& seen) {
+                                    return seen.Seen->IsWithin(*around) && seen.Text.find(place) != std::string::npos;
+                                });
+        if (holdsPlace) {
+            return DepthOf(*around);
+        }
+    }
+    return -1;
+}
+
+std::vector<TouchTarget> TargetsAmong(const std::vector<Sighting>& sightings,
+                                      const std::vector<TouchSurface>& surfaces) {
+    std::vector<TouchTarget> targets;
+    for (auto sighting = sightings.begin(); sighting != sightings.end(); ++sighting) {
+        if (HandlesAny<IPointerDownHandler, IPointerClickHandler>(*sighting->Seen)) {
+            if (std::optional<TouchTarget> target = Reach({sighting, sightings.end()}, surfaces)) {
+                targets.push_back(std::move(*target));
+            }
+        }
+    }
+    return targets;
+}
+
 } // namespace
 
 ScreenReader::ScreenReader(Handle<InputSystem> input) : _input(std::move(input)) {}
@@ -123,25 +168,21 @@ std::vector<std::string> ScreenReader::Texts() const {
 
 std::vector<TouchTarget> ScreenReader::Targets() const {
     const std::vector<TouchSurface> surfaces = _input->Surfaces();
-    const std::vector<Sighting> sightings = Look(surfaces);
-    std::vector<TouchTarget> targets;
-    for (auto sighting = sightings.begin(); sighting != sightings.end(); ++sighting) {
-        if (HandlesAny<IPointerDownHandler, IPointerClickHandler>(*sighting->Seen)) {
-            if (std::optional<TouchTarget> target = Reach({sighting, sightings.end()}, surfaces)) {
-                targets.push_back(std::move(*target));
-            }
-        }
-    }
-    return targets;
+    return TargetsAmong(Look(surfaces), surfaces);
 }
 
 std::optional<TouchTarget> ScreenReader::FindTarget(std::string_view nameOrText) const {
+    const auto [place, wanted] = SplitPlace(nameOrText);
+    const std::vector<TouchSurface> surfaces = _input->Surfaces();
+    const std::vector<Sighting> sightings = Look(surfaces);
     std::optional<TouchTarget> best;
-    int bestLikeness = 0;
-    for (TouchTarget& target : Targets()) {
-        if (const int likeness = Likeness(target, nameOrText); likeness > bestLikeness) {
+    std::pair<int, int> bestRank{-1, 0};
+    for (TouchTarget& target : TargetsAmong(sightings, surfaces)) {
+        const int likeness = Likeness(target, wanted);
+        const int closeness = place.empty() ? 0 : Closeness(*target.Control, place, sightings);
+        if (likeness > 0 && closeness >= 0 && std::pair{closeness, likeness} > bestRank) {
             best = std::move(target);
-            bestLikeness = likeness;
+            bestRank = {closeness, likeness};
         }
     }
     return best;

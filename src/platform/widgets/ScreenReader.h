@@ -35,7 +35,8 @@ public:
     std::vector<TouchTarget> Targets() const;
 
     /// The first target with that name or text; else one below a node of that name; else one whose text holds it.
-    /// Of equals, an enabled one comes first.
+    /// Of equals, an enabled one comes first. "PLACE > X" asks for the X that lies closest to a node named PLACE or to
+    /// a text that holds it, as the Play of one card among several.
     std::optional<TouchTarget> FindTarget(std::string_view nameOrText) const;
     /// The pixels of the frontmost node that shows and has that name, or a text that holds it.
     std::optional<Rect> Locate(std::string_view nameOrText) const;

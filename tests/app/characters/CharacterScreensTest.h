@@ -22,6 +22,28 @@ protected:
         });
     }
 
+    /// The new player owns these pieces of clothing and no other, whatever the content gives them.
+    void OwnClothesOnly(const std::vector<std::string>& pieces) {
+        std::vector<Json> clothes;
+        EditContent("config/Clothes.json", [&](Json& rows) {
+            for (const Json& row : rows) {
+                clothes.push_back(row["_ClothesID"]);
+            }
+        });
+        EditContent("new-player.json", [&](Json& player) {
+            Json& inventory = player["InventoryServiceUserData"];
+            inventory.erase(std::ranges::remove_if(inventory,
+                                                   [&](const Json& entry) {
+                                                       return std::ranges::find(clothes, entry["Key"]) != clothes.end();
+                                                   })
+                                .begin(),
+                            inventory.end());
+            for (const std::string& piece : pieces) {
+                inventory.push_back({{"Key", piece}, {"Value", 1}});
+            }
+        });
+    }
+
     void OpenView(const std::string& id, ScreenDataPtr data) {
         OpenHub();
         Get<IScreensNavigationService>().PushView(id, ScreenEnterAnimationType::None, std::move(data));

@@ -221,6 +221,8 @@ TEST_F(Wardrobe, UndoGoesBackToTheLastSave) {
 }
 
 TEST_F(Wardrobe, TheFilterCountsOnlyOnceConfirmedAndCanBeCleared) {
+    OwnClothesOnly(
+        {"DenimJacket", "StripedTee", "BlackJeans", "CanvasSneakers", "MossSweater", "PleatedSkirt", "SundayDress"});
     OpenHub();
     Play("tap Wardrobe\ntap FilterClothes\ntap Cozy\ntap CloseButton");
     EXPECT_THAT(CategoryCounts(), ElementsAre(1, 2, 2, 1, 1, 0));

@@ -4,6 +4,7 @@
 #include "characters/stats/IStatsDescriptionService.h"
 #include "characters/tags/ITagsService.h"
 #include "platform/reflection/TypeBuilder.h"
+#include "platform/render/text/RichText.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/SceneManager.h"
 #include "story/missions/ICampaignService.h"
@@ -24,10 +25,23 @@ using namespace testing;
 
 class ActionCards : public CityTest {
 protected:
-    Handle<SimActionCardBindable> Card(std::size_t index) {
+    /// The card whose title ends with `title`, wherever the place's other activities put it.
+    Handle<SimActionCardBindable> Card(std::string_view title) {
         Play("wait InsideLocationPopup\nrun 0.1");
-        const auto popup = Get<SceneManager>().FindComponent<InsideLocationPopupViewModel>();
-        return popup->SimActions->ItemAt(index).As<Handle<SimActionCardBindable>>();
+        for (const auto& card : *Get<SceneManager>().FindComponent<InsideLocationPopupViewModel>()->SimActions) {
+            if (StripRichTags(card->Title.Get()).ends_with(title)) {
+                return card;
+            }
+        }
+        throw KeyNotFoundError(Format("No card is titled '{0}'", title));
+    }
+
+    /// The titles of the cards that are one of `titles`, in the order shown: the place's other activities left out.
+    std::vector<std::string> CardTitlesAmong(const std::vector<std::string>& titles) {
+        std::vector<std::string> shown = CardTitles();
+        std::erase_if(shown,
+                      [&](const std::string& title) { return std::ranges::find(titles, title) == titles.end(); });
+        return shown;
     }
 };
 
@@ -45,11 +59,16 @@ TEST_F(ActionCards, APlaceListsTheMainStoryThenContactsThenEveryActivity) {
     CompleteMissions(1);
     OpenHub();
     Play("tap GoOut\ntap Park");
-    EXPECT_THAT(CardTitles(), ElementsAre("Main Story |  Moths to a Flame 1/2", "Contact Story |  Dead Letter 1/3",
-                                          "Activity |  Courier Run", "Activity |  Picnic"));
+    const std::vector<std::string> inOrder{"Main Story |  Moths to a Flame 1/2", "Contact Story |  Dead Letter 1/3",
+                                           "Activity |  Courier Run", "Activity |  Picnic"};
+    EXPECT_EQ(CardTitlesAmong(inOrder), inOrder);
+    const auto kindOf = [](const std::string& title) {
+        return title.starts_with("Main Story") ? 0 : title.starts_with("Contact Story") ? 1 : 2;
+    };
+    EXPECT_TRUE(std::ranges::is_sorted(CardTitles(), {}, kindOf));
     Play("wait Quenna should be level 2");
 
-    const auto hidden = Card(2);
+    const auto hidden = Card("Courier Run");
     EXPECT_FALSE(hidden->OnButtonPressed->CanExecute());
     EXPECT_FALSE(hidden->ShowRestrictionButton || hidden->ShowRestrictionIcon) << "only the story can open it";
 }
@@ -81,11 +100,11 @@ TEST_F(ActionCards, ACardUnlocksByItselfAsEnergyRefillsAndEndsWithItsPopup) {
             wait Too tired
             wait PlayAction)");
     EXPECT_THAT(watcher->Wanted, ElementsAre("GAction_BakeryCounter_Alone"));
-    EXPECT_TRUE(Card(1)->IsWrongTimeSlot) << "the time counts before the energy";
+    EXPECT_TRUE(Card("Morning Shift")->IsWrongTimeSlot) << "the time counts before the energy";
 
     Get<IEnergyService>().ConsumeEnergyPoints(1);
     Play("run 0.6");
-    const auto card = Card(0);
+    const auto card = Card("Something Sweet");
     EXPECT_TRUE(card->IsActionLocked);
 
     Play("tap CloseButton\nrun 1");
@@ -96,12 +115,12 @@ TEST_F(ActionCards, AnInvitationIsNeverLockedAndASubscriptionShowsNoFee) {
     SetEnergy(1);
     OpenHub();
     Play("tap GoOut\ntap Park");
-    EXPECT_FALSE(Card(1)->IsActionLocked);
-    EXPECT_EQ(Card(1)->ButtonActionLabel.Get(), "Invite");
+    EXPECT_FALSE(Card("Picnic")->IsActionLocked);
+    EXPECT_EQ(Card("Picnic")->ButtonActionLabel.Get(), "Invite");
 
     Play("tap CloseButton\ntap YourRoom");
-    EXPECT_FALSE(Card(2)->ShouldShowEnergyButton);
-    EXPECT_EQ(Card(2)->ButtonActionLabel.Get(), "Go");
+    EXPECT_FALSE(Card("Roda & Chill")->ShouldShowEnergyButton);
+    EXPECT_EQ(Card("Roda & Chill")->ButtonActionLabel.Get(), "Go");
 }
 
 TEST_F(ActionCards, ARestrictionLiftsAsSoonAsItIsMet) {

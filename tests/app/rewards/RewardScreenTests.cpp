@@ -60,6 +60,14 @@ protected:
 };
 
 TEST_F(RewardScreens, AChapterFollowsItsActionAndMissionAndTakesThreePresses) {
+    // Of the activities that the mission's end unlocks, the Courier Run alone is announced.
+    EditContent("config/GrindingActions.json", [](Json& rows) {
+        for (auto row = rows.begin(); row != rows.end();) {
+            const bool isAnother =
+                row->value("_GAUnlockedBy", "") == "MothHunt" && (*row)["_GActionID"] != "GAction_CourierRun_Alone";
+            row = isAnother ? rows.erase(row) : row + 1;
+        }
+    });
     CompleteMissions(1);
     OpenHub();
     Finish({"SpecialDelivery"});

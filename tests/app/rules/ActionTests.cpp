@@ -81,11 +81,29 @@ TEST_F(Actions, TwoBoroughsThatNameOneAreaShareAllOfItsLocations) {
     StartSession();
     const IMapService& map = Get<IMapService>();
 
+    const auto rowsWith = [&](const char* section, const char* column, const char* value, const char* id) {
+        std::vector<std::string> ids;
+        for (const Json& row : Config[section]) {
+            if (row.value(column, "") == value) {
+                ids.push_back(row[id].get<std::string>());
+            }
+        }
+        return ids;
+    };
+    const auto names = [](const auto& ids) {
+        std::vector<std::string> texts;
+        for (const auto& id : ids) {
+            texts.push_back(id.Name());
+        }
+        return texts;
+    };
+    const std::size_t placesInTheArea = rowsWith("New York", "_Area_ID", "Borough1_Area 1", "_Place_ID").size();
     for (const char* borough : {"Borough1", "Borough2"}) {
-        EXPECT_EQ(map.GetBorough(StringId(borough))->GetArea(StringId("Borough1_Area 1"))->Locations.size(), 4);
+        EXPECT_EQ(map.GetBorough(StringId(borough))->GetArea(StringId("Borough1_Area 1"))->Locations.size(),
+                  placesInTheArea);
     }
-    EXPECT_THAT(map.GetLocation(LocationId("Borough1_Area1_Park"))->GrindingActions,
-                ElementsAre(StringId("GAction_CourierRun_Alone"), StringId("GAction_Picnic_Invite")));
+    EXPECT_EQ(names(map.GetLocation(LocationId("Borough1_Area1_Park"))->GrindingActions),
+              rowsWith("GrindingActions", "_Place_ID", "Borough1_Area1_Park", "_GActionID"));
     EXPECT_FALSE(map.GetLocation(LocationId("Atlantis")));
 }
 

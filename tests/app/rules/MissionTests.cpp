@@ -74,6 +74,13 @@ protected:
 };
 
 TEST_F(Missions, AFinishedActionIsSettledInTheOrderThatTheRewardScreensRelyOn) {
+    // Of the activities that the mission's end unlocks, the Courier Run stands for them all.
+    Json& activities = Config["GrindingActions"];
+    for (auto row = activities.begin(); row != activities.end();) {
+        const bool isAnother =
+            row->value("_GAUnlockedBy", "") == "MothHunt" && (*row)["_GActionID"] != "GAction_CourierRun_Alone";
+        row = isAnother ? activities.erase(row) : row + 1;
+    }
     StartSession();
     Chronicle chronicle(*Bus);
     Complete("GAction_LanternParade_Alone");

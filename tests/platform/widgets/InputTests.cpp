@@ -173,5 +173,23 @@ TEST_F(InputTest, TheReaderTellsOnlyWhatShows) {
     EXPECT_FALSE(Reader().Locate("Second"));
 }
 
+TEST_F(InputTest, TheReaderFindsTheButtonOfOneCardAmongSeveral) {
+    Show(R"(<Use template="UI/Kit/List" height="1800" spacing="20">
+              <Node name="Card" slot="Content" size="900,300">
+                <Node name="Title" at="0,100"><Label>Courier Run</Label></Node>
+                <Use template="UI/Kit/Button" name="Play" at="0,-60" text="Play"/>
+              </Node>
+              <Node name="Card" slot="Content" size="900,300">
+                <Node name="Title" at="0,100"><Label>Morning Shift</Label></Node>
+                <Use template="UI/Kit/Button" name="Play" at="0,-60" text="Play"/>
+              </Node>
+            </Use>)");
+    const auto play = [&](std::string_view card) { return Reader().FindTarget(card).value().Center.y; };
+    EXPECT_EQ(play("Play"), play("Courier Run > Play"));
+    EXPECT_NE(play("Morning Shift > Play"), play("Courier Run > Play"));
+    EXPECT_EQ(play("Morning > Play"), play("Morning Shift > Play"));
+    EXPECT_FALSE(Reader().FindTarget("Evening Glam > Play"));
+}
+
 } // namespace
 } // namespace Platform
