@@ -1,10 +1,10 @@
 #include "../CharacterRulesTest.h"
 #include "characters/catalogue/CharacterEvents.h"
 #include "characters/stats/AddValueToStatModifier.h"
-#include "characters/stats/Hundredths.h"
 #include "characters/stats/IStatsDescriptionService.h"
 #include "characters/stats/StatModifierTypeConverter.h"
 #include "characters/stats/StatsHelper.h"
+#include "foundation/game/stats/Hundredths.h"
 
 namespace Duskmere::Testing {
 namespace {
@@ -37,6 +37,12 @@ TEST_F(StatTest, StatsGrowWithTheLevelAndAreRoundedUp) {
 
     EXPECT_EQ(Characters->GetScaledStatValue(Birch, 3, StatType::ATTACK), 118);
     EXPECT_EQ(Characters->GetScaledStatValue(Birch, StatType::CHARM), 9);
+}
+
+TEST_F(StatTest, AStatPastWhatAStatHoldsIsNamedWithItsCharacter) {
+    LogIn();
+    EXPECT_EQ(FailureOf([&] { Characters->GetScaledStatValue(Birch, 1'000'000'000, StatType::ATTACK); }),
+              "Attack of Birch at level 1000000000: The value is too large or too small for a stat");
 }
 
 TEST_F(StatTest, AStatThatIsNotThereIsAnError) {
