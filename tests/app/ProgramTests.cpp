@@ -88,5 +88,17 @@ TEST_F(ProgramTest, CheckingAssetsPrintsEachFaultWithItsFileAndLine) {
     EXPECT_THAT(Output, HasSubstr("Battles.json:2: row 1, column \"_Enemies\", value \"Tickmoth\": There is no enemy"));
 }
 
+TEST_F(ProgramTest, CheckingAssetsNamesAFileThatIsNoJsonOnce) {
+    copy(std::filesystem::path("content"), Folder / "content", std::filesystem::copy_options::recursive);
+    Write("content/config/Skills.json", "[\n  {\"_SkillID\": \"Nibble\",\n]");
+    EXPECT_EQ(Run(Format("duskmere-driver --check-assets --content '{0}/content'", Folder.Path().string())), 1);
+    const std::vector<std::string> lines = Split(Output, '\n');
+    EXPECT_EQ(std::ranges::count_if(
+                  lines, [](const std::string& line) { return line.find("Skills.json") != std::string::npos; }),
+              1)
+        << Output;
+    EXPECT_THAT(Output, HasSubstr("Skills.json:1: The text is not valid JSON (line 3"));
+}
+
 } // namespace
 } // namespace Duskmere::Testing

@@ -270,7 +270,7 @@ TEST_F(BattleFlowTest, AFailureAnywhereEndsTheBattleAsIfThePlayerHadLeftOnceSheH
         const char* Message;
     };
     const Fault faults[] = {{"Nonsense", false, "Skill is null for Nonsense"},
-                            {"Rewind", false, "Expected at least 1 skill"},
+                            {"Rewind", false, "Expected at least 1 skill for MainHeroine"},
                             {"SecondHand", true, "There is no effect 'Nowhere'"}};
     for (const auto& [onlySkill, breaksTheView, message] : faults) {
         const auto view = breaksTheView ? std::make_shared<BrokenView>(*Bus) : nullptr;

@@ -25,7 +25,10 @@ void CheckSkillIcon(const ContentCheck& content, const ContentCheck::Row& skill)
 
 void CheckBattleAssets(const ContentCheck& content) {
     for (const ContentCheck::Row& battle : content.Rows("Battles")) {
-        content.RequireAsset<Template>(battle.At("_MapId"), "Environments/Battle/{0}/{0}");
+        // A row without enemies is a note, which the login skips.
+        if (battle.Cells.contains("_Enemies")) {
+            content.RequireAsset<Template>(battle.At("_MapId"), "Environments/Battle/{0}/{0}");
+        }
     }
     for (const ContentCheck::Row& skill : content.Rows("Skills")) {
         CheckEffects(content, skill, {"_SkillEffect1Cast_FX", "_SkillEffect1Direct_FX"});

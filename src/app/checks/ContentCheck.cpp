@@ -1,8 +1,7 @@
 #include "app/checks/ContentCheck.h"
 
 #include "platform/device/Files.h"
-
-#include <sstream>
+#include "platform/json/TableRules.h"
 
 namespace Duskmere {
 
@@ -10,19 +9,13 @@ using namespace Platform;
 
 namespace {
 
-/// The parser keeps no places, so it is asked how far it has read whenever a row begins.
+/// Read as the configuration check reads it: through `TableFile`, which keeps where each row begins.
 std::vector<ContentCheck::Row> ReadRows(const std::string& text, const SourceLocation& file) {
+    const TableFile table = TableFile::Parse(text);
     std::vector<ContentCheck::Row> rows;
-    std::istringstream stream(text);
-    std::ignore = Json::parse(stream, [&](int depth, Json::parse_event_t event, const Json& parsed) {
-        if (depth == 1 && event == Json::parse_event_t::object_start) {
-            const auto linesBefore = std::count(text.begin(), text.begin() + std::streamoff(stream.tellg()), '\n');
-            rows.push_back({.Where = {file.File, static_cast<int>(linesBefore) + 1}});
-        } else if (depth == 1 && event == Json::parse_event_t::object_end) {
-            rows.back().Cells = parsed;
-        }
-        return true;
-    });
+    for (std::size_t row = 0; row < table.Rows.size(); ++row) {
+        rows.push_back({.Cells = table.Rows[row], .Where = {file.File, table.Lines.at(row)}});
+    }
     return rows;
 }
 
@@ -36,9 +29,14 @@ ContentCheck::Mention ContentCheck::Row::At(const std::string& key) const {
 std::vector<ContentCheck::Row> ContentCheck::Rows(std::string_view section) const {
     const auto path = _contentFolder / "config" / (std::string(section) + ".json");
     const SourceLocation file{std::make_shared<std::string>(path.string()), 1};
-    std::vector<Row> rows;
-    _assetCheck.ReportFailures(file, [&] { rows = ReadRows(ReadFile(path), file); });
-    return rows;
+    // A file that is missing or does not read is the configuration check's to name, once.
+    try {
+        return ReadRows(ReadFile(path), file);
+    } catch (const JsonError&) {
+        return {};
+    } catch (const IoError&) {
+        return {};
+    }
 }
 
 } // namespace Duskmere

@@ -30,7 +30,7 @@ public:
 
     Platform::AssetCheck& Faults() const { return _assetCheck; }
 
-    /// The rows of a section; none, and a fault, when its file cannot be read.
+    /// The rows of a section; none when its file cannot be read, which the configuration check names.
     std::vector<Row> Rows(std::string_view section) const;
 
     /// Reports a missing asset, unless the mention is empty. In `pathPattern`, "{0}" is the mention's text. A file

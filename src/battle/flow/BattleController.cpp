@@ -203,7 +203,7 @@ Task<> BattleController::Act(int place, Handle<IBattleCharacter> character) {
         co_return;
     }
     if (offer.empty()) {
-        throw InvalidOperationError("Expected at least 1 skill");
+        throw InvalidOperationError(Format("Expected at least 1 skill for {0}", *character));
     }
     Log::Debug(Format("Available skills: {0}", NamesOf(offer)));
     const Handle<IBattleSkill> skill =

@@ -12,23 +12,32 @@ constexpr std::string_view SIM_STATS[] = {"Charm", "Smarts", "Courage", "Kindnes
 constexpr std::string_view COMBAT_STATS[] = {"Attack", "Health", "Defense"};
 constexpr int NumberOfTags = 5;
 
-/// Only a whole number counts: any other cell means that the character lacks the stat.
+/// Null and an empty text are how a spreadsheet writes an empty cell, so they are skipped like a missing one.
+bool IsFilled(const ConfigRow& row, const std::string& key) {
+    if (!row.Has(key)) {
+        return false;
+    }
+    const Json& cell = row.Cell(key);
+    return !cell.is_null() && !(cell.is_string() && cell.get_ref<const std::string&>().empty());
+}
+
+/// A stat is read as the authoring check reads it, so 62, 62.0 and "62" are the same; a cell that is no whole number
+/// fails the login there, rather than leave the character without the stat until a fight asks for it.
 void TryLoadStatCategory(const ConfigRow& row, std::string_view prefix, StatNames names,
                          OrderedMap<StatType, int>& stats) {
     for (const std::string_view name : names) {
         const std::string key = fmt::format("{}{}", prefix, name);
-        if (row.Has(key) && row.Cell(key).is_number_integer()) {
+        if (IsFilled(row, key)) {
             stats.Add(StatType(std::string(name)), row.Get<int>(key));
         }
     }
 }
 
-/// A text is how a spreadsheet writes an empty cell, so it is skipped.
 void TryLoadStatMultiplier(const ConfigRow& row, std::string_view prefix, StatNames names,
                            OrderedMap<StatType, float>& multipliers) {
     for (const std::string_view name : names) {
         const std::string key = fmt::format("{}{}_MP", prefix, name);
-        if (row.Has(key) && !row.Cell(key).is_string()) {
+        if (IsFilled(row, key)) {
             multipliers.Add(StatType(std::string(name)), row.Get<float>(key));
         }
     }

@@ -2,7 +2,7 @@
 
 #include "characters/catalogue/CharacterEvents.h"
 #include "characters/inventory/InventoryEvents.h"
-#include "characters/stats/Hundredths.h"
+#include "foundation/game/stats/StatScaling.h"
 #include "platform/core/Saturating.h"
 
 namespace Duskmere {
@@ -12,8 +12,8 @@ constexpr int LevelsPerRank = 10;
 /// Every fifth rank counts twice.
 constexpr int RanksPerBonusRank = 5;
 
-Hundredths GrowthPerLevel(const CharacterBaseConfiguration& character, const StatType& stat) {
-    return Hundredths::TruncateDecimal(character.StatsMultipliers.At(stat));
+float GrowthPerLevel(const CharacterBaseConfiguration& character, const StatType& stat) {
+    return character.StatsMultipliers.At(stat);
 }
 
 } // namespace
@@ -108,22 +108,26 @@ int CharacterServiceLogic::GetOwnedCharacterStatValue(const CharacterId& id, con
     return value;
 }
 
+/// A stat past what a stat holds is named with its character, since a battle's log shows only the message.
 int CharacterServiceLogic::GetScaledStat(const CharacterId& id, int level, const StatType& stat) {
-    return IsCombatStat(stat) ? GetScaledCombatStat(id, level, stat) : GetScaledNormalStat(id, level, stat);
+    try {
+        return IsCombatStat(stat) ? GetScaledCombatStat(id, level, stat) : GetScaledNormalStat(id, level, stat);
+    } catch (const ArgumentOutOfRangeError& error) {
+        throw ArgumentOutOfRangeError(fmt::format("{} of {} at level {}: {}", stat, id, level, error.what()));
+    }
 }
 
 int CharacterServiceLogic::GetScaledNormalStat(const CharacterId& id, int level, const StatType& stat) {
-    const Hundredths growth = GrowthPerLevel(_data.GetConfiguration(id), stat);
-    return (growth * (level - 1LL) + Hundredths(GetStatValue(id, stat))).Ceiling();
+    const float growth = GrowthPerLevel(_data.GetConfiguration(id), stat);
+    return StatScaling::Normal(growth, level - 1LL, GetStatValue(id, stat));
 }
 
 /// The player's characters start to grow after level 1, and everyone else after level 0.
 int CharacterServiceLogic::GetScaledCombatStat(const CharacterId& id, int level, const StatType& stat) {
-    const Hundredths growth = GrowthPerLevel(_data.GetConfiguration(id), stat);
+    const float growth = GrowthPerLevel(_data.GetConfiguration(id), stat);
     const int value = GetStatValue(id, stat);
-    const Hundredths rarityFactor = Hundredths::TruncateDecimal(_data.GetRarityStatsMultiplier(RarityOf(id)));
     const std::int64_t levelsGrown = IsCharacterOwned(id) ? level - 1LL : level;
-    return (growth * levelsGrown + rarityFactor * value).Ceiling();
+    return StatScaling::Combat(growth, levelsGrown, value, _data.GetRarityStatsMultiplier(RarityOf(id)));
 }
 
 int CharacterServiceLogic::GetMaxLevel(const CharacterId& id) {

@@ -1,25 +1,14 @@
 #include "platform/json/CellRules.h"
 
 #include "platform/core/Text.h"
+#include "platform/json/CellNumbers.h"
 
 #include <fmt/format.h>
 
 namespace Platform::CellRules {
-namespace {
-
-/// A number is a JSON number or its text, as spreadsheets write them.
-std::optional<std::string> ReadNumber(const Json& value) {
-    if (!value.is_number() && !value.is_string()) {
-        return std::nullopt;
-    }
-    return TextOf(value);
-}
-
-} // namespace
 
 std::optional<std::string> CheckWhole(const Json& value, int minimum, int maximum) {
-    const auto text = ReadNumber(value);
-    const auto number = text ? TryParse<int>(*text) : std::nullopt;
+    const auto number = ReadWholeNumber(value);
     if (!number) {
         return "The value is not a whole number";
     }
@@ -42,8 +31,7 @@ Rule Positive() {
 
 Rule Number(float minimum, float maximum, bool minimumAllowed) {
     return [=](const CellView& cell) -> std::optional<std::string> {
-        const auto text = ReadNumber(cell.Value);
-        const auto number = text ? TryParse<float>(*text) : std::nullopt;
+        const auto number = ReadNumber(cell.Value);
         if (!number) {
             return "The value is not a number";
         }

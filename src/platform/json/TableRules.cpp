@@ -74,6 +74,10 @@ TableRules::Section& TableRules::Section::Define(std::string column, std::string
     return *this;
 }
 
+bool TableRules::Section::IsNote(const Json& row) const {
+    return !NoteWithout.empty() && !row.contains(NoteWithout);
+}
+
 TableRules::Section& TableRules::AddSection(std::string name) {
     return _sections.emplace_back(Section{.Name = std::move(name)});
 }
@@ -130,6 +134,9 @@ struct TableRules::Pass {
     void CollectRowIds(const Section& section, std::size_t row, const Json& cells) {
         // A column that defines two kinds repeats an id once, as one mistake.
         std::set<std::string> repeated;
+        if (section.IsNote(cells)) {
+            return;
+        }
         for (const auto& [column, kind, unique] : section.Defines) {
             const Json* cell = FindMember(cells, column);
             if (!cell || !cell->is_string()) {
@@ -156,7 +163,9 @@ struct TableRules::Pass {
         return fmt::format("Duplicate {} '{}': {} has it already", kind, id, where);
     }
 
-    void CheckSection(const Section& section) {
+    /// A section that is missing or has too few or too many rows is named before anything else, since faults that
+    /// follow from it, such as an id that other sections name, would otherwise hide it.
+    void CheckShape(const Section& section) {
         const Json* rows = FindMember(Config, section.Name);
         if (!rows || !IsTable(*rows)) {
             Faults.push_back({.File = FileOf(section.Name),
@@ -175,12 +184,20 @@ struct TableRules::Pass {
                  .Line = LineOf(section.Name, row),
                  .What = fmt::format("row {}: Only the first {} of this section's rows are read", row + 1, row)});
         }
-        for (std::size_t row = 0; row < rows->size(); ++row) {
-            CheckRow(section, row, (*rows)[row]);
+    }
+
+    void CheckRows(const Section& section) {
+        if (const Json* rows = RowsOf(section)) {
+            for (std::size_t row = 0; row < rows->size(); ++row) {
+                CheckRow(section, row, (*rows)[row]);
+            }
         }
     }
 
     void CheckRow(const Section& section, std::size_t row, const Json& cells) {
+        if (section.IsNote(cells)) {
+            return;
+        }
         for (const auto& [name, value] : cells.items()) {
             if (std::ranges::none_of(section.Columns, [&](const Column& column) { return column.Name == name; })) {
                 ReportCell(section, row, name, &value, "There is no such column in this section");
@@ -238,9 +255,12 @@ struct TableRules::Pass {
 
 std::vector<TableFault> TableRules::Check(const Json& config, const Json& document, const Places& places) const {
     Pass pass{.Rules = *this, .Config = config, .Where = places};
+    for (const Section& section : _sections) {
+        pass.CheckShape(section);
+    }
     pass.CollectIds();
     for (const Section& section : _sections) {
-        pass.CheckSection(section);
+        pass.CheckRows(section);
     }
     pass.CheckUnknownSections();
     if (_documentRule) {

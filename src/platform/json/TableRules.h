@@ -86,6 +86,9 @@ public:
             bool Unique = true;
         };
         std::vector<Definition> Defines;
+        /// When not empty, a row without this column is a note for the author, which the game skips, and so does the
+        /// check.
+        std::string NoteWithout;
         std::size_t MinimumRows = 0;
         /// Rows past this one are never read.
         std::optional<std::size_t> MaximumRows;
@@ -93,6 +96,8 @@ public:
         Section& Add(std::string column, bool required, CellRule rule);
         Section& Group(std::vector<std::string> columns);
         Section& Define(std::string column, std::string kind, bool unique = true);
+
+        bool IsNote(const Json& row) const;
     };
 
     /// Where the files lie, so that faults name them: the configuration's row lines by section.

@@ -300,7 +300,7 @@ INSTANTIATE_TEST_SUITE_P(
                              "run 1", "Skill is null for Nonsense"},
                     Breakage{"Turn", "config/Battles.json",
                              [](Json& rows) { RowOf(rows, "_Id", "Battle_Moths")["_ForcedSkills"] = "Rewind"; },
-                             FirstCast, "Expected at least 1 skill"},
+                             FirstCast, "Expected at least 1 skill for MainHeroine"},
                     Breakage{"View", "config/SkillsEffects.json",
                              [](Json& rows) {
                                  Json& hit = RowOf(rows, "_SkillEffectID", "Hit");

@@ -19,7 +19,8 @@ TEST_F(CharacterServiceTest, ReadsOnlyTheCellsThatCount) {
     LogIn();
 
     const CharacterBaseConfiguration& birch = Characters->GetConfiguration(Birch);
-    EXPECT_THAT(birch.BaseStats, ElementsAre(Pair(StatType::CHARM, 10), Pair(StatType::ATTACK, 100)));
+    EXPECT_THAT(birch.BaseStats, ElementsAre(Pair(StatType::CHARM, 10), Pair(StatType::SMARTS, 5),
+                                             Pair(StatType::COURAGE, 5), Pair(StatType::ATTACK, 100)));
     EXPECT_EQ(NamesOf(birch.StatsMultipliers.Keys()), "Charm,Courage,Attack");
     EXPECT_EQ(NamesOf(birch.Tags), "Shy");
     EXPECT_EQ(NamesOf(Characters->GetSkills(Birch)), "Jab,Storm,Duet");
@@ -31,6 +32,13 @@ TEST_F(CharacterServiceTest, ReadsOnlyTheCellsThatCount) {
     EXPECT_EQ(NamesOf(Characters->GetAllContactIds()), "Ash,Birch");
     EXPECT_EQ(Characters->GetBondXpFromSource(BondXpSourceAction::HANG_OUT, BondXpCriteria::PERFECT_DIALOGUE_ANSWER),
               20);
+}
+
+TEST_F(CharacterServiceTest, AStatThatIsNoWholeNumberFailsTheLoginAtItsCell) {
+    Config["Characters"][3]["_Combat_BaseStat_Attack"] = 62.5;
+    EXPECT_THAT([&] { LogIn(); },
+                testing::ThrowsMessage<ConfigError>(testing::HasSubstr(
+                    R"(row 4, key "_Combat_BaseStat_Attack", value 62.5: The value is not a whole number)")));
 }
 
 TEST_F(CharacterServiceTest, AnEnemyCannotReuseACharactersId) {

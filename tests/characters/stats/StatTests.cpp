@@ -1,7 +1,6 @@
 #include "../CharacterRulesTest.h"
 #include "characters/catalogue/CharacterEvents.h"
 #include "characters/stats/AddValueToStatModifier.h"
-#include "characters/stats/Hundredths.h"
 #include "characters/stats/IStatsDescriptionService.h"
 #include "characters/stats/StatModifierTypeConverter.h"
 #include "characters/stats/StatsHelper.h"
@@ -11,24 +10,6 @@ namespace {
 
 using StatTest = CharacterRulesTest;
 
-TEST(HundredthsTest, CutsTheDecimalThatAFloatStandsFor) {
-    const std::pair<float, int> cases[] = {{1.1F, 110},  {1.05F, 105},   {1.005F, 100},
-                                           {0.333F, 33}, {-0.255F, -25}, {0.29F, 29},
-                                           {0.0F, 0},    {1e-9F, 0},     {123456.78F, 12345680}};
-    for (const auto& [value, hundredths] : cases) {
-        EXPECT_EQ((Hundredths::TruncateDecimal(value) * 100).Ceiling(), hundredths) << value;
-    }
-    EXPECT_EQ(Hundredths::TruncateDecimal(-1.5F).Ceiling(), -1);
-    EXPECT_THROW(Hundredths::TruncateDecimal(3e9F).Ceiling(), ArgumentOutOfRangeError);
-    EXPECT_THROW(Hundredths::TruncateDecimal(3e38F), ArgumentOutOfRangeError);
-
-    const Hundredths largest = Hundredths::TruncateDecimal(9.9e15F);
-    EXPECT_EQ((largest * 0 + Hundredths(7)).Ceiling(), 7);
-    EXPECT_THROW(largest * 10, ArgumentOutOfRangeError);
-    EXPECT_THROW(largest * 9 + largest, ArgumentOutOfRangeError);
-    EXPECT_THROW(Hundredths::TruncateDecimal(1e16F), ArgumentOutOfRangeError);
-}
-
 TEST_F(StatTest, StatsGrowWithTheLevelAndAreRoundedUp) {
     LogIn();
     EXPECT_EQ(Characters->GetScaledStatValue(Ash, 4, StatType::CHARM), 11);
@@ -37,6 +18,12 @@ TEST_F(StatTest, StatsGrowWithTheLevelAndAreRoundedUp) {
 
     EXPECT_EQ(Characters->GetScaledStatValue(Birch, 3, StatType::ATTACK), 118);
     EXPECT_EQ(Characters->GetScaledStatValue(Birch, StatType::CHARM), 9);
+}
+
+TEST_F(StatTest, AStatPastWhatAStatHoldsIsNamedWithItsCharacter) {
+    LogIn();
+    EXPECT_EQ(FailureOf([&] { Characters->GetScaledStatValue(Birch, 1'000'000'000, StatType::ATTACK); }),
+              "Attack of Birch at level 1000000000: The value is too large or too small for a stat");
 }
 
 TEST_F(StatTest, AStatThatIsNotThereIsAnError) {

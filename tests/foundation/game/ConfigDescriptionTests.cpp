@@ -197,7 +197,54 @@ INSTANTIATE_TEST_SUITE_P(Duplicates, ConfigDescriptionTest, testing::Values(
     Mistake{"BondLevel", 1, {{"_CharacterRarity", "Common"}}, "_CharacterRarity", "Duplicate"},
     Mistake{"CharactersLevelUp", 1, {{"_CharacterLevel", 1}}, "_CharacterLevel",
             "an earlier row has the same _CharacterRarity and _CharacterLevel"}));
+// What a battle's set-up would throw at, or plays otherwise than its author meant, named at the fighter.
+INSTANTIATE_TEST_SUITE_P(Fighters, ConfigDescriptionTest, testing::Values(
+    Mistake{"Characters", 2, {{"_Skill1ID", nullptr}, {"_Skill2ID", nullptr}}, "_CharacterID",
+            "no skill of type Skill"},
+    Mistake{"Battles", 1, {{"_ForcedSkills", "Chime,Rewind"}}, "_ForcedSkills", "With cooldowns of 2, 3 every skill"},
+    Mistake{"Characters", 2, {{"_ComboSkill", "SecondHand"}}, "_ComboSkill",
+            "is of type Skill, and this column takes a Combo"},
+    Mistake{"Characters", 3, {{"_ComboSkill", "RushHour"}}, "_ComboSkill", "so Bram gets no half of it"},
+    Mistake{"Characters", 2, {{"_SpecialSkillID", "Landslide"}}, "_CharacterID",
+            "\"ComboSpecialSkills\" gives neither Quenna nor its rarity \"_Special_Points_Bar\""},
+    Mistake{"Battles", 1, {{"_ForcedSkills", "HotDelivery,Scorch"}}, "_ForcedSkills",
+            "'HotDelivery' is not one of MainHeroine's own"},
+    Mistake{"Enemies", 3, {{"_Combat_BaseStat_Health", 2000000000}}, "_Combat_BaseStat_Health",
+            "At level 10 the Health would be more than a stat holds"},
+    Mistake{"Enemies", 0, {{"_Combat_BaseStat_Health", 0}, {"_Combat_Health_MP", 0}}, "_Combat_BaseStat_Health",
+            "At level 1 the Health would be 0"},
+    Mistake{"Enemies", 0, {{"_Skill3ID", "Snap"}}, "_Skill3ID", "no such column"},
+    Mistake{"New York", 0, {{"_Area_ID", "Borough1_Area 9"}}, "_Area_ID", "no area of the map 'Borough1_Area 9'"}));
 // clang-format on
+
+TEST_F(ConfigDescriptionTest, HarmlessEditsPass) {
+    Json& battles = content.Config["Battles"];
+    // Notes, which the login skips, whatever they hold.
+    battles.push_back({{"_Id", "Battle_Draft"}, {"_MapId", "ParkArena"}});
+    battles.push_back({{"_Id", "Battle_Moths"}, {"_ForcedSkills", "Nowhere"}});
+    for (const char* section : {"Battles", "Characters", "Enemies", "Skills", "SkillsEffects"}) {
+        std::ranges::reverse(content.Config[section]);
+    }
+    Json enemy = content.Config["Enemies"].back();
+    enemy.update({{"_EnemyID", "Duskmoth"}, {"_Combat_BaseStat_Health", 62.0}, {"_Combat_Health_MP", "8"}});
+    content.Config["Enemies"].push_back(enemy);
+    battles.push_back(
+        {{"_Id", "Battle_Dusk"}, {"_MapId", "ParkArena"}, {"_Enemies", "Duskmoth"}, {"_Enemy1Level", "2"}});
+    EXPECT_THAT(Faults(content), testing::IsEmpty());
+}
+
+TEST_F(ConfigDescriptionTest, ANoteNamesNoBattle) {
+    content.Config["Battles"].push_back({{"_Id", "Battle_Draft"}, {"_MapId", "ParkArena"}});
+    content.Config["MainStory"][1]["_A2_CombatID"] = "Battle_Draft";
+    EXPECT_THAT(Faults(content), testing::ElementsAre(HasSubstr("There is no battle 'Battle_Draft'")));
+}
+
+TEST_F(ConfigDescriptionTest, AnEmptySectionIsNamedBeforeWhatFollowsFromIt) {
+    content.Config["MainStory"] = Json::array();
+    const std::vector<std::string> faults = Faults(content);
+    ASSERT_THAT(faults, testing::SizeIs(testing::Gt(1)));
+    EXPECT_THAT(faults.front(), HasSubstr("config/MainStory.json:1: The section needs at least 1 row"));
+}
 
 TEST_F(ConfigDescriptionTest, CellsThatTheLoginReadsAsNothingAreNoFault) {
     content.Config["GrindingActions"][0]["_GAUnlockedBy"] = ",MothHunt,,";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/Namespaces.h"
+#include "platform/json/CellNumbers.h"
 #include "platform/json/JsonConvert.h"
 
 #include <vector>
@@ -14,7 +15,8 @@ public:
 };
 
 /// One row of a configuration section. It is a view, good for as long as the login data that it came from.
-/// `T` is any type that `FromJson` reads: a number (also from a numeric text), `bool`, `std::string` or an id.
+/// `T` is `int` or `float`, read as the authoring check reads a number (`ReadWholeNumber`, `ReadNumber`), or any
+/// other type that `FromJson` reads: `bool`, `std::string` or an id.
 class ConfigRow {
 public:
     ConfigRow(std::string section, std::size_t index, const Json& cells);
@@ -25,17 +27,23 @@ public:
     template <class T>
     T Get(std::string_view key) const {
         const Json& cell = Cell(key);
-        try {
-            return FromJson<T>(cell);
-        } catch (const FormatError& error) {
-            Fail(key, error.what());
+        if constexpr (std::same_as<T, int>) {
+            return ReadOrFail(key, ReadWholeNumber(cell), "The value is not a whole number");
+        } else if constexpr (std::same_as<T, float>) {
+            return ReadOrFail(key, ReadNumber(cell), "The value is not a number");
+        } else {
+            try {
+                return FromJson<T>(cell);
+            } catch (const FormatError& error) {
+                Fail(key, error.what());
+            }
         }
     }
 
     /// Absent when the cell is missing or null.
     template <class T>
     std::optional<T> Find(std::string_view key) const {
-        return Has(key) ? Get<std::optional<T>>(key) : std::nullopt;
+        return Has(key) && !Cell(key).is_null() ? std::optional<T>(Get<T>(key)) : std::nullopt;
     }
 
     const Json& Cell(std::string_view key) const;
@@ -45,6 +53,14 @@ public:
     [[noreturn]] void Fail(std::string_view key, std::string_view problem) const;
 
 private:
+    template <class T>
+    T ReadOrFail(std::string_view key, std::optional<T> value, std::string_view problem) const {
+        if (!value) {
+            Fail(key, problem);
+        }
+        return *value;
+    }
+
     std::string ShownValue(std::string_view key) const;
 
     std::string _section;

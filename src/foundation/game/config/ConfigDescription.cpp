@@ -1,11 +1,14 @@
 #include "foundation/game/config/ConfigDescription.h"
 
 #include "foundation/game/config/ConfigRules.h"
+#include "foundation/game/config/FighterRules.h"
 #include "foundation/game/config/NewPlayerCheck.h"
 #include "foundation/game/config/UnlockReach.h"
 #include "foundation/game/ids/CharacterIds.h"
 #include "foundation/game/ids/ItemIds.h"
 #include "foundation/game/ids/WorldIds.h"
+#include "foundation/game/utils/GlobalStrings.h"
+#include "foundation/game/utils/StringUtils.h"
 
 #include <fmt/format.h>
 
@@ -15,6 +18,7 @@ namespace {
 using namespace Platform;
 using namespace Platform::CellRules;
 using namespace ConfigRules;
+using namespace FighterRules;
 
 /// The columns of one story action, the `number`th of its row.
 void AddStoryAction(Section& section, int number, bool hasName) {
@@ -47,6 +51,24 @@ void AddStoryAction(Section& section, int number, bool hasName) {
     AddRestriction(section, prefix);
 }
 
+/// The bond experience of each level, read as the login reads it.
+Rule BondXpSteps() {
+    return [](const CellView& cell) -> std::optional<std::string> {
+        if (const auto problem = CheckText(cell.Value)) {
+            return problem;
+        }
+        const auto isPositive = [](int step) { return step >= 1; };
+        try {
+            if (std::ranges::all_of(StringUtils::SplitAndParseInt(cell.Value.get<std::string>(), ','), isPositive)) {
+                return std::nullopt;
+            }
+        } catch (const FormatError&) {
+            // Refused below, as a step that is not positive is.
+        }
+        return "Each step must be a positive whole number, joined by commas";
+    };
+}
+
 void AddMission(Section& section, bool hasActionNames) {
     section.Define("_MID", MISSION);
     for (int number = 1; number <= 3; ++number) {
@@ -61,7 +83,7 @@ void DescribeCharacters(TableRules& rules) {
     Section& characters =
         rules.AddSection("Characters").Define("_CharacterID", CHARACTER).Define("_CharacterID", FIGHTER);
     AddColumns(characters,
-               {{"_CharacterID", Text()},
+               {{"_CharacterID", Both(Text(), CanFight(Character()))},
                 {"_CharacterName", Text()},
                 {"_Planet", Text()},
                 {"_CharacterRarity", RarityWithBondLevels()}},
@@ -72,7 +94,8 @@ void DescribeCharacters(TableRules& rules) {
         characters.Add(fmt::format("_{}_MP", stat), Optional, Number(0, 1000));
     }
     for (const char* stat : {"Attack", "Health", "Defense"}) {
-        characters.Add(fmt::format("_Combat_BaseStat_{}", stat), Required, Whole(0));
+        characters.Add(fmt::format("_Combat_BaseStat_{}", stat), Required,
+                       Both(Whole(0), CombatStat(stat, Character())));
         characters.Add(fmt::format("_Combat_{}_MP", stat), Required, Number(0, 1000));
     }
     for (int number = 1; number <= 4; ++number) {
@@ -81,11 +104,14 @@ void DescribeCharacters(TableRules& rules) {
     for (int number = 1; number <= 3; ++number) {
         characters.Add(fmt::format("_Lvlupitem_{}", number), Optional, Id({LEVEL_UP_ITEM}));
     }
-    AddColumns(characters, {{"_ComboSkill", Id({SKILL})}, {"_SpecialSkillID", Id({SKILL})}}, Optional);
+    AddColumns(characters,
+               {{"_ComboSkill", Both(Id({SKILL}), SkillOfType("Combo", Character()))},
+                {"_SpecialSkillID", Both(Id({SKILL}), SkillOfType("Special", Character()))}},
+               Optional);
 
     Section& enemies = rules.AddSection("Enemies").Define("_EnemyID", ENEMY).Define("_EnemyID", FIGHTER);
     AddColumns(enemies,
-               {{"_EnemyID", Text()},
+               {{"_EnemyID", Both(Text(), CanFight(Enemy()))},
                 {"_EnemyName", Text()},
                 {"_Planet", Text()},
                 {"_CharacterRarity", Id({RARITY})},
@@ -94,10 +120,9 @@ void DescribeCharacters(TableRules& rules) {
                Required);
     AddTags(enemies, "_Char", 5, CHARACTER_TAG);
     for (const char* stat : {"Attack", "Health", "Defense"}) {
-        enemies.Add(fmt::format("_Combat_BaseStat_{}", stat), Required, Whole(0));
+        enemies.Add(fmt::format("_Combat_BaseStat_{}", stat), Required, Both(Whole(0), CombatStat(stat, Enemy())));
         enemies.Add(fmt::format("_Combat_{}_MP", stat), Required, Number(0, 1000));
     }
-    AddColumns(enemies, {{"_Skill3ID", Id({SKILL})}, {"_Skill4ID", Id({SKILL})}}, Optional);
 
     Section& rarity = rules.AddSection("CharacterRarity").Define("_Rarity", RARITY);
     AddColumns(rarity,
@@ -108,21 +133,7 @@ void DescribeCharacters(TableRules& rules) {
                Required);
 
     Section& bond = rules.AddSection("BondLevel").Define("_CharacterRarity", "rarity's bond levels");
-    AddColumns(bond,
-               {{"_CharacterRarity", Id({RARITY})},
-                {"_BondXp",
-                 [](const CellView& cell) -> std::optional<std::string> {
-                     if (const auto problem = CheckText(cell.Value)) {
-                         return problem;
-                     }
-                     for (const std::string& step : Split(cell.Value.get<std::string>(), ',')) {
-                         if (TryParse<int>(step).value_or(0) < 1) {
-                             return "Each step must be a positive whole number, joined by commas";
-                         }
-                     }
-                     return std::nullopt;
-                 }}},
-               Required);
+    AddColumns(bond, {{"_CharacterRarity", Id({RARITY})}, {"_BondXp", BondXpSteps()}}, Required);
 
     Section& bondSources = rules.AddSection("BondXpSources");
     AddColumns(bondSources,
@@ -259,10 +270,11 @@ void DescribeSkills(TableRules& rules) {
 
 void DescribeBattles(TableRules& rules) {
     Section& battles = rules.AddSection("Battles").Define("_Id", BATTLE);
-    // A row without enemies is a note for the author, and is skipped.
+    // The login skips a row without enemies, which is a note for the author and defines no battle.
+    battles.NoteWithout = "_Enemies";
     AddColumns(battles, {{"_Id", Text()}, {"_MapId", Text()}, {"_Enemies", EnemiesWithLevels()}}, Optional);
     battles.Group({"_Enemies", "_Id", "_MapId"});
-    battles.Add("_ForcedSkills", Optional, Ids({SKILL}));
+    battles.Add("_ForcedSkills", Optional, Both(Ids({SKILL}), ForcedSkills()));
     for (int number = 1; number <= MaxEnemies; ++number) {
         battles.Add(fmt::format("_Enemy{}Level", number), Optional, EnemyLevel());
     }
@@ -320,7 +332,7 @@ void DescribeCity(TableRules& rules) {
     AddColumns(places,
                {{"_Place_ID", Text()},
                 {"_Place_Name", Text()},
-                {"_Area_ID", Text()},
+                {"_Area_ID", Id({AREA})},
                 {"_Borough_ID", Text()},
                 {"_Borough_Name", Text()}},
                Required);
@@ -421,6 +433,7 @@ TableRules DescribeConfiguration() {
     // The level-up costs of the heroine have a rarity of their own.
     rules.Fix(MAIN_CHARACTER_RARITY, {MAIN_CHARACTER_RARITY_NAME});
     rules.Fix(DAY, DAYS_OF_THE_WEEK);
+    rules.Fix(AREA, {GlobalStrings::Areas::All.begin(), GlobalStrings::Areas::All.end()});
     for (const ClothesCategory& category : ClothesCategory::ALL_CATEGORIES) {
         rules.Fix(CLOTHES_CATEGORY, {category.Name()});
     }

@@ -24,14 +24,6 @@ bool HasAll(const ConfigRow& row, std::string_view prefix, std::initializer_list
     return std::ranges::all_of(names, [&](std::string_view name) { return row.Has(Column(prefix, name)); });
 }
 
-/// Stricter than `Get<int>`, which rounds.
-int GetWholeNumber(const ConfigRow& row, const std::string& key) {
-    if (const auto number = TryParse<int>(TextOf(row.Cell(key)))) {
-        return *number;
-    }
-    row.Fail(key, "The value is not a whole number");
-}
-
 } // namespace
 
 std::vector<TagId> GetTags(const ConfigRow& row, int numberOfTags, std::string_view prefix) {
@@ -65,7 +57,7 @@ std::optional<RewardData> GetRewardData(const ConfigRow& row, std::string_view p
     return RewardData{.Type = row.Get<RewardType>(Column(reward, TYPE)),
                       .Name = row.Get<std::string>(Column(reward, NAME)),
                       .Chance = row.Get<float>(Column(reward, CHANCE)),
-                      .Amount = GetWholeNumber(row, Column(reward, AMOUNT)),
+                      .Amount = row.Get<int>(Column(reward, AMOUNT)),
                       .IsSpecial = isSpecial};
 }
 
@@ -76,7 +68,7 @@ std::shared_ptr<IRestriction> GetRestriction(const ConfigRow& row, IRestrictionF
     }
     return restrictionFactory.GetRestriction(GetStringOrEmpty(row, Column(prefix, RESTRICTION_TYPE)),
                                              GetStringOrEmpty(row, Column(prefix, RESTRICTION_VALUE)),
-                                             GetWholeNumber(row, Column(prefix, RESTRICTION_AMOUNT)));
+                                             row.Get<int>(Column(prefix, RESTRICTION_AMOUNT)));
 }
 
 void AddAnyDayOfTheWeekRestriction(const ConfigRow& row, IRestrictionFactory& restrictionFactory,

@@ -3,6 +3,7 @@
 #include "foundation/game/ids/CharacterIds.h"
 #include "foundation/game/ids/WorldIds.h"
 #include "platform/core/Text.h"
+#include "platform/json/CellNumbers.h"
 
 #include <fmt/format.h>
 
@@ -39,7 +40,7 @@ std::set<std::string> DaysOf(const Json& group) {
 std::optional<int> EnergyCap(const Json& config) {
     const Json* rows = FindMember(config, "Energy");
     const Json* cap = rows && rows->is_array() && !rows->empty() ? FindMember(rows->front(), "_EnergyCap") : nullptr;
-    const auto value = cap ? TryParse<int>(TextOf(*cap)) : std::nullopt;
+    const auto value = cap ? ReadWholeNumber(*cap) : std::nullopt;
     return value > 0 ? value : std::nullopt;
 }
 
@@ -72,7 +73,7 @@ int TopLevel(const Json& config) {
     if (const Json* rows = FindMember(config, "CharactersLevelUp"); rows && rows->is_array()) {
         for (const Json& row : *rows) {
             if (const Json* level = FindMember(row, "_CharacterLevel")) {
-                top = std::max(top, TryParse<int>(TextOf(*level)).value_or(0) + 1);
+                top = std::max(top, ReadWholeNumber(*level).value_or(0) + 1);
             }
         }
     }
@@ -85,7 +86,7 @@ bool HasLevelUp(const Json& config, const Json& rarity, int level) {
     return rows && rows->is_array() && std::ranges::any_of(*rows, [&](const Json& row) {
                const Json* cost = FindMember(row, "_CharacterRarity");
                const Json* step = FindMember(row, "_CharacterLevel");
-               return cost && *cost == rarity && step && TryParse<int>(TextOf(*step)) == level;
+               return cost && *cost == rarity && step && ReadWholeNumber(*step) == level;
            });
 }
 
@@ -121,7 +122,7 @@ Rule Level(std::string characterColumn) {
 
 Rule LevelAfterTheOneBelow() {
     return [](const CellView& cell) -> std::optional<std::string> {
-        const auto level = TryParse<int>(TextOf(cell.Value));
+        const auto level = ReadWholeNumber(cell.Value);
         const Json* rarity = FindMember(cell.Row, "_CharacterRarity");
         if (!level || *level <= 1 || !rarity || HasLevelUp(cell.Config, *rarity, *level - 1)) {
             return std::nullopt;

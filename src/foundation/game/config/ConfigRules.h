@@ -13,6 +13,7 @@ using Platform::CellRules::Section;
 
 // Kinds of id, as the faults name them.
 inline constexpr char ACTION[] = "action";
+inline constexpr char AREA[] = "area of the map";
 inline constexpr char BATTLE[] = "battle";
 inline constexpr char CHARACTER[] = "character";
 inline constexpr char CHARACTER_TAG[] = "character tag";

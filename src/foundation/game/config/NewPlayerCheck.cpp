@@ -3,6 +3,7 @@
 #include "foundation/game/config/ConfigRules.h"
 #include "foundation/game/config/NewPlayerRules.h"
 #include "foundation/game/ids/CharacterIds.h"
+#include "platform/json/CellNumbers.h"
 
 #include <fmt/format.h>
 
@@ -131,7 +132,7 @@ bool NewPlayerCheck::IsOwned(const std::string& resource, const Json& player) co
     }
     for (const Json& entry : *inventory) {
         const Json* value = FindMember(entry, "Value");
-        if (FindMember(entry, "Key") && entry["Key"] == resource && value && TryParse<int>(TextOf(*value)) > 0) {
+        if (FindMember(entry, "Key") && entry["Key"] == resource && value && ReadWholeNumber(*value) > 0) {
             return true;
         }
     }

@@ -2,6 +2,7 @@
 
 #include "foundation/game/config/ConfigRules.h"
 #include "platform/core/Text.h"
+#include "platform/json/CellNumbers.h"
 
 #include <fmt/format.h>
 
@@ -146,7 +147,7 @@ std::map<std::string, std::string> BaseStatColumns() {
 }
 
 std::optional<int> WholeIn(const Json* value) {
-    return value ? TryParse<int>(TextOf(*value)) : std::nullopt;
+    return value ? ReadWholeNumber(*value) : std::nullopt;
 }
 
 void CheckStatsOf(const std::string& where, const std::string& id, const Json& character, const Json& row,

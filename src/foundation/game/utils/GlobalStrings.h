@@ -93,6 +93,12 @@ inline constexpr char TYPE_GENERIC[] = "ResourceGeneric";
 inline constexpr char TYPE_LEVEL_ITEM_ID[] = "ResourceLevelItemId";
 } // namespace ResourceTypes
 
+namespace Areas {
+/// The areas that the city map shows, each with its marker in "CityMapView" and its sheet in "BoroughAreaView". A
+/// place's "_Area_ID" names one of them, or the place is on no map.
+inline constexpr std::array All{"Borough1_Area 1", "Borough1_Area 2", "Borough2_Area 1"};
+} // namespace Areas
+
 namespace Locations {
 /// The player's room.
 inline const LocationId DORM{"Borough1_Area1_YourRoomDay"};

@@ -1,4 +1,4 @@
-#include "characters/stats/Hundredths.h"
+#include "foundation/game/stats/Hundredths.h"
 
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"

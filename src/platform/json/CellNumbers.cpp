@@ -1,0 +1,27 @@
+#include "platform/json/CellNumbers.h"
+
+#include "platform/core/Text.h"
+
+namespace Platform {
+namespace {
+
+std::optional<std::string> NumberText(const Json& cell) {
+    if (!cell.is_number() && !cell.is_string()) {
+        return std::nullopt;
+    }
+    return TextOf(cell);
+}
+
+} // namespace
+
+std::optional<int> ReadWholeNumber(const Json& cell) {
+    const auto text = NumberText(cell);
+    return text ? TryParse<int>(*text) : std::nullopt;
+}
+
+std::optional<float> ReadNumber(const Json& cell) {
+    const auto text = NumberText(cell);
+    return text ? TryParse<float>(*text) : std::nullopt;
+}
+
+} // namespace Platform
