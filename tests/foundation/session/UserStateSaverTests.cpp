@@ -165,10 +165,10 @@ struct SaveFailure {
     const char* Name;
     /// 0 for no reply at all.
     int Status;
-    const char* Body;
+    std::string Body;
     const char* Reason;
     UserStateNotSaved::Cause Why;
-    const char* Detail;
+    std::string Detail;
     /// The try that tells the player.
     int ToldAtTry = UserStateSaver::TriesBeforeTelling;
     std::chrono::seconds Gap = 2s;
@@ -186,6 +186,8 @@ TEST_F(UserStateSaverTest, SavesThatKeepFailingAreToldOnceWithTheirCauseAndTheir
         {"server error", 500, R"({"message":"The request could not be carried out"})", "Internal Server Error", Refused,
          "500 Internal Server Error: The request could not be carried out"},
         {"no phrase", 502, R"({"message":7})", "", Refused, "502"},
+        {"long message", 500, R"({"message":")" + std::string(157, 'x') + "\u00e9\u00e9\"}", "Internal Server Error",
+         Refused, "Error: " + std::string(157, 'x') + "\u00e9\u2026"},
         {"unavailable for long", 503, "", "Service Unavailable", Refused, "503 Service Unavailable", 2, 30s},
         {"no room", 507, R"({"message":"There is no room to store this"})", "Insufficient Storage", NoRoom,
          "507 Insufficient Storage: There is no room to store this", 1},

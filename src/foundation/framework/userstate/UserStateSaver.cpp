@@ -34,18 +34,29 @@ public:
 
 private:
     static std::string DetailOf(const HttpResponse& response) {
-        std::string detail = fmt::format("{} {}", response.StatusCode, response.ReasonPhrase);
+        std::string detail = std::to_string(response.StatusCode);
+        if (!response.ReasonPhrase.empty()) {
+            detail += " " + response.ReasonPhrase;
+        }
         const auto body = TryParseJson(response.Body);
         const Json* message = body && body->is_object() ? FindMember(*body, "message") : nullptr;
         if (message && message->is_string() && !message->get<std::string>().empty()) {
-            detail = fmt::format("{}: {}", Trimmed(detail), message->get<std::string>());
+            detail += ": " + Shortened(message->get<std::string>());
         }
-        return Trimmed(detail);
+        return detail;
     }
 
-    static std::string Trimmed(std::string text) {
-        text.erase(text.find_last_not_of(' ') + 1);
-        return text;
+    /// A backend's message goes on the player's screen, so a long one is cut at a whole character.
+    static std::string Shortened(std::string text) {
+        constexpr std::size_t LongestShown = 160;
+        if (text.size() <= LongestShown) {
+            return text;
+        }
+        std::size_t end = LongestShown;
+        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
+            --end;
+        }
+        return text.substr(0, end) + "\u2026";
     }
 };
 
