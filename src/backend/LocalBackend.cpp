@@ -9,6 +9,8 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include <mutex>
+
 namespace Duskmere::Backend {
 namespace {
 
@@ -106,10 +108,12 @@ private:
                                    const httplib::ContentReader& read) {
             try {
                 Reply(response, 200, (_endpoints.*endpoint)(ReadRequest(request, read)));
+                SetDamage(std::nullopt);
             } catch (const Refusal& refusal) {
                 Reply(response, refusal.Status, {{"message", refusal.what()}});
             } catch (const DamagedFileError& failure) {
                 Log::Error(fmt::format("The backend could not answer {}: {}", path, failure.what()));
+                SetDamage(failure);
                 Reply(response, InternalError, {{"message", "The saved game is damaged"}});
             } catch (const IoError& failure) {
                 // Most likely the disk is full; the client tells the player so.
@@ -146,7 +150,21 @@ private:
         }
     }
 
+public:
+    std::optional<DamagedFileError> Damage() const {
+        const std::scoped_lock lock(_damageMutex);
+        return _damage;
+    }
+
+private:
+    void SetDamage(std::optional<DamagedFileError> damage) {
+        const std::scoped_lock lock(_damageMutex);
+        _damage = std::move(damage);
+    }
+
     Endpoints _endpoints;
+    mutable std::mutex _damageMutex;
+    std::optional<DamagedFileError> _damage;
     httplib::SSLServer _http;
     std::atomic<bool> _listenerEnded = false;
     std::jthread _listener;
@@ -162,6 +180,10 @@ std::string LocalBackend::Address() const {
 
 std::filesystem::path LocalBackend::CertificateFile() const {
     return _server->Certificate.CertificateFile;
+}
+
+std::optional<DamagedFileError> LocalBackend::Damage() const {
+    return _server->Damage();
 }
 
 } // namespace Duskmere::Backend

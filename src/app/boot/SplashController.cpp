@@ -76,6 +76,9 @@ Task<bool> SplashController::TryLogin() {
                                 "The backend did not recognise this device's player");
     } catch (const UnopenedSavedGameError& savedGame) {
         RestartAfterFailedLogin(ReasonFor(savedGame), "The saved game could not be opened", savedGame.File().string());
+    } catch (const DamagedSavedStateError& damage) {
+        RestartAfterFailedLogin(RestartReason::SavedStateDamaged, "The saved state that the login brought is damaged",
+                                damage.Key);
     } catch (const UnreadableLoginReplyError&) {
         RestartAfterFailedLogin(RestartReason::UnreadableLoginReply,
                                 "The server's reply to the login could not be read");

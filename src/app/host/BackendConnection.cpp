@@ -14,6 +14,8 @@
 namespace Duskmere {
 namespace {
 
+constexpr int InternalErrorStatusCode = 500;
+
 struct EmbeddedBackend final : Object, Backend::LocalBackend {
     using LocalBackend::LocalBackend;
 };
@@ -29,6 +31,33 @@ public:
 
 private:
     UnopenedSavedGameError _damage;
+};
+
+/// Carries requests to the backend inside the game, which knows more of its failures than its replies say: a saved game
+/// that it found damaged while it served fails the request as one that it could not open, with the file.
+class EmbeddedBackendClient final : public Object, public IHttpClient {
+public:
+    EmbeddedBackendClient(std::shared_ptr<const EmbeddedBackend> backend, std::shared_ptr<HttpClient> client)
+        : _backend(std::move(backend)), _client(std::move(client)) {}
+
+    Task<HttpResponse> Post(HttpRequest request) override { co_return Checked(co_await _client->Post(request)); }
+    HttpResponse PostAndWait(const HttpRequest& request, std::stop_token stop) override {
+        return Checked(_client->PostAndWait(request, std::move(stop)));
+    }
+    bool IsBusy() const override { return _client->IsBusy(); }
+
+private:
+    HttpResponse Checked(HttpResponse response) const {
+        if (response.StatusCode == InternalErrorStatusCode) {
+            if (auto damage = _backend->Damage()) {
+                throw UnopenedSavedGameError(*damage);
+            }
+        }
+        return response;
+    }
+
+    std::shared_ptr<const EmbeddedBackend> _backend;
+    std::shared_ptr<HttpClient> _client;
 };
 
 void BindClient(Container& services, const std::string& address, const std::filesystem::path& caFile) {
@@ -85,7 +114,13 @@ void ConnectToBackend(Container& services, const BackendConnectionOptions& optio
     }
     services.BindInstance(backend);
     services.BindInstance(std::make_shared<ContentDamage>(std::vector<std::string>{}));
-    BindClient(services, backend->Address(), backend->CertificateFile());
+    services.BindInstance(std::make_shared<BackendAddress>(backend->Address()));
+    services
+        .BindFactory<EmbeddedBackendClient>([backend](Container&) {
+            return std::make_shared<EmbeddedBackendClient>(backend,
+                                                           std::make_shared<HttpClient>(backend->CertificateFile()));
+        })
+        .As<IHttpClient>();
 }
 
 } // namespace Duskmere

@@ -23,8 +23,9 @@ struct BackendConnectionOptions {
     std::filesystem::path ContentFolder;
 };
 
-/// The local backend could not open the saved game, so every request to it fails with this, and the login tells the
-/// player what is damaged and where it lies. The saved game is left as it was.
+/// The local backend could not open the saved game, or found it damaged, gone or read-only while it served, so the
+/// requests to it fail with this, and the login tells the player what is damaged and where it lies. The saved game is
+/// left as it was.
 class UnopenedSavedGameError final : public Platform::DamagedFileError {
 public:
     explicit UnopenedSavedGameError(const DamagedFileError& damage) : DamagedFileError(damage) {}

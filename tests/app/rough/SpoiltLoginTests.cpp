@@ -77,15 +77,17 @@ protected:
         }
     }
 
-    /// The backend is always there, so a login that fails must say that its reply could not be read.
+    /// The backend is always there, so a login that fails must say that its reply, or the saved game in it, could not
+    /// be read.
     bool GetsPastTheSplash() {
-        for (int look = 0; look < 20 && !Shows("Unreadable reply"); ++look) {
+        const auto saysWhy = [&] { return Shows("Unreadable reply") || Shows("Saved game damaged"); };
+        for (int look = 0; look < 20 && !saysWhy(); ++look) {
             Play("run 0.5");
             if (Shows("GDPRView") || (Shows("MainHubView") && !Shows("SplashCanvas"))) {
                 return true;
             }
         }
-        EXPECT_TRUE(Shows("Unreadable reply")) << "Stuck at " << Play("state").dump();
+        EXPECT_TRUE(saysWhy()) << "Stuck at " << Play("state").dump();
         return false;
     }
 
