@@ -79,6 +79,9 @@ Task<bool> SplashController::TryLogin() {
     } catch (const DamagedSavedStateError& damage) {
         RestartAfterFailedLogin(RestartReason::SavedStateDamaged, "The saved state that the login brought is damaged",
                                 damage.Key);
+    } catch (const PlayerIdMismatchError&) {
+        // Trying again brings the same answer, so the player reads what happened rather than a lost connection.
+        RestartAfterFailedLogin(RestartReason::AnotherPlayersGame, "The backend answered for another player");
     } catch (const UnreadableLoginReplyError&) {
         RestartAfterFailedLogin(RestartReason::UnreadableLoginReply,
                                 "The server's reply to the login could not be read");

@@ -27,7 +27,8 @@ struct GameShouldRestart : BaseDomainEvent {
         SavedGameDamaged,
         SavedGameReadOnly,
         SavedGameMissing,
-        SavedStateDamaged
+        SavedStateDamaged,
+        AnotherPlayersGame
     };
 
     explicit GameShouldRestart(RestartReason reason, std::string detail = "")
