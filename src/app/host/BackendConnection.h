@@ -23,11 +23,22 @@ struct BackendConnectionOptions {
     std::filesystem::path ContentFolder;
 };
 
-/// The local backend could not open the saved game, so every request to it fails with this, and the login tells the
-/// player what is damaged and where it lies. The saved game is left as it was.
-class UnopenedSavedGameError final : public Platform::DamagedFileError {
+/// The local backend could not start on the saved game, so every request to it fails with this, and the login tells
+/// the player what failed and where. The saved game is left as it was.
+class UnopenedSavedGameError final : public Platform::IoError {
 public:
-    explicit UnopenedSavedGameError(const DamagedFileError& damage) : DamagedFileError(damage) {}
+    /// A file of the saved game that is damaged, missing or read-only.
+    explicit UnopenedSavedGameError(const Platform::DamagedFileError& damage);
+    /// Any other failure, whose words name the file, such as a database that another program holds.
+    explicit UnopenedSavedGameError(const std::exception& failure);
+
+    /// Empty for another failure than damage.
+    const std::filesystem::path& File() const { return _file; }
+    bool IsReadOnly() const { return _isReadOnly; }
+
+private:
+    std::filesystem::path _file;
+    bool _isReadOnly = false;
 };
 
 /// The faults for which the local backend refused the content it was to serve, as "file:line: what" with the file

@@ -26,7 +26,8 @@ struct GameShouldRestart : BaseDomainEvent {
         KeyringSilent,
         SavedGameDamaged,
         SavedGameReadOnly,
-        SavedGameMissing
+        SavedGameMissing,
+        SavedGameUnopened
     };
 
     explicit GameShouldRestart(RestartReason reason, std::string detail = "")
