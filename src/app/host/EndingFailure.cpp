@@ -15,17 +15,26 @@ const char EndingFailureTitle[] = "Duskmere cannot go on";
 
 namespace {
 
-std::string AdviceFor(const std::exception& failure) {
+/// What the player reads before the cause, and after it.
+struct Framing {
+    const char* Before;
+    const char* After;
+};
+
+Framing FramingFor(const std::exception& failure) {
     if (dynamic_cast<const ProfileInUseError*>(&failure)) {
-        return "Close the other game first: two games on one profile would each save over the other.";
+        return {"This game has to close, and it changed nothing.",
+                "Close the other game first: two games on one profile would each save over the other."};
     }
     if (dynamic_cast<const DamagedFileError*>(&failure)) {
-        return "Mend that file or put it back, and start the game again.";
+        return {"A file of yours is damaged, so the game has to close. Nothing was changed.",
+                "Mend that file or put it back, and start the game again."};
     }
     if (dynamic_cast<const AssetError*>(&failure)) {
-        return "A file of the game's own is damaged: installing the game again mends it.";
+        return {"A file of the game's own is damaged, so it has to close. Nothing you have played is lost.",
+                "Installing the game again mends it."};
     }
-    return "Start the game again once that is mended.";
+    return {"The game has to close, and nothing was changed.", "Start the game again once that is mended."};
 }
 
 } // namespace
@@ -40,8 +49,8 @@ void TellWhatEndsTheGame(IDisplay& display, const std::function<void()>& play) {
 }
 
 std::string DescribeEndingFailure(const std::exception& failure) {
-    return fmt::format("The game has to close, and nothing was changed.\n\n{}.\n\n{}", failure.what(),
-                       AdviceFor(failure));
+    const Framing framing = FramingFor(failure);
+    return fmt::format("{}\n\n{}.\n\n{}", framing.Before, failure.what(), framing.After);
 }
 
 } // namespace Duskmere

@@ -166,8 +166,9 @@ bool WindowDisplay::HoldsCopyOf(const std::shared_ptr<const Bitmap>& bitmap) con
 }
 
 void WindowDisplay::ShowFailure(const std::string& title, const std::string& message) {
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), WrapForBox(message).c_str(), _window.get()) !=
-        0) {
+    // Without a parent it is centred on the screen: the window may never have been shown, and where it would be put
+    // beside it the box can run off the screen.
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), WrapForBox(message).c_str(), nullptr) != 0) {
         // The host prints the failure on standard error too, where this is the only word left.
         fmt::print(stderr, "The message could not be shown: {}\n", SDL_GetError());
     }
