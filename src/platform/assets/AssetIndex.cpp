@@ -25,8 +25,8 @@ AssetIndex::AssetIndex(const std::vector<fs::path>& folders) {
             throw AssetError("The asset folder " + folder.string() + " does not exist");
         }
         for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
-            // A folder in a document's place is indexed too, so that what needs it names it.
-            if (entry.is_regular_file() || (entry.is_directory() && entry.path().extension() == ".xml")) {
+            // A folder in a theme's place is indexed too, so that reading the themes names it: nothing else would.
+            if (entry.is_regular_file() || (entry.is_directory() && entry.path().string().ends_with(".theme.xml"))) {
                 const fs::path name = entry.path().lexically_relative(folder);
                 _files[name.generic_string()] = {PathOf(name), name.generic_string(), entry.path()};
             }

@@ -151,10 +151,14 @@ TEST_F(StartFailures, EachIsToldWithItsFileAndChangesNothing) {
         const fs::path named = failure.IsAsset         ? failure.Named
                                : failure.Named.empty() ? profile
                                                        : profile / failure.Named;
-        EXPECT_THAT(WhatThePlayerReads(failure.Title),
-                    AllOf(HasSubstr(failure.Title), HasSubstr(named.string()), Not(HasSubstr("No connection"))));
-        Close();
-        EXPECT_EQ(ProfileSnapshot(profile), before);
+        // Quit and started again, it says the same, and has still changed nothing.
+        for (const char* launch : {"first", "second"}) {
+            SCOPED_TRACE(launch);
+            EXPECT_THAT(WhatThePlayerReads(failure.Title),
+                        AllOf(HasSubstr(failure.Title), HasSubstr(named.string()), Not(HasSubstr("No connection"))));
+            Close();
+            EXPECT_EQ(ProfileSnapshot(profile), before);
+        }
     }
 }
 
