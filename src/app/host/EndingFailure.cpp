@@ -37,6 +37,14 @@ Framing FramingFor(const std::exception& failure) {
     return {"The game has to close, and nothing was changed.", "Start the game again once that is mended."};
 }
 
+/// The cause, which names the file, and what the player can do about it.
+std::string DescribeEndingFailure(const std::exception& failure) {
+    const Framing framing = FramingFor(failure);
+    const std::string_view cause = failure.what();
+    const bool isClosed = cause.ends_with('.') || cause.ends_with('!') || cause.ends_with('?');
+    return fmt::format("{}\n\n{}{}\n\n{}", framing.Before, cause, isClosed ? "" : ".", framing.After);
+}
+
 } // namespace
 
 void TellWhatEndsTheGame(IDisplay& display, const std::function<void()>& play) {
@@ -46,11 +54,6 @@ void TellWhatEndsTheGame(IDisplay& display, const std::function<void()>& play) {
         display.ShowFailure(EndingFailureTitle, DescribeEndingFailure(failure));
         throw;
     }
-}
-
-std::string DescribeEndingFailure(const std::exception& failure) {
-    const Framing framing = FramingFor(failure);
-    return fmt::format("{}\n\n{}.\n\n{}", framing.Before, failure.what(), framing.After);
 }
 
 } // namespace Duskmere

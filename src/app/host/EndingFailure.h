@@ -1,8 +1,6 @@
 #pragma once
 
-#include <exception>
 #include <functional>
-#include <string>
 
 namespace Platform {
 class IDisplay;
@@ -17,8 +15,5 @@ void TellWhatEndsTheGame(Platform::IDisplay& display, const std::function<void()
 
 /// The title of that message.
 extern const char EndingFailureTitle[];
-
-/// Its words: the cause, which names the file, and what the player can do about it.
-std::string DescribeEndingFailure(const std::exception& failure);
 
 } // namespace Duskmere
