@@ -28,7 +28,8 @@ struct GameShouldRestart : BaseDomainEvent {
         SavedGameReadOnly,
         SavedGameMissing,
         SavedStateDamaged,
-        AnotherPlayersGame
+        AnotherPlayersGame,
+        SavedGameUnopened
     };
 
     explicit GameShouldRestart(RestartReason reason, std::string detail = "")
