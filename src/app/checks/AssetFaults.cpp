@@ -24,6 +24,7 @@ constexpr ContentRule ContentRules[] = {CheckCharacterAssets, CheckClothesAssets
 std::vector<std::string> FindAssetFaults(Game& game, const HostOptions& options) {
     AssetCheck assets(game.GetEngine().Assets(), game.GetEngine().Types());
     assets.CheckAllAssets();
+    CheckThemes(assets);
     CheckScreensOpenedByName(assets);
     CheckTemplatesMadeByPath(assets);
 
