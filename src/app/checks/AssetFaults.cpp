@@ -23,8 +23,8 @@ constexpr ContentRule ContentRules[] = {CheckCharacterAssets, CheckClothesAssets
 
 std::vector<std::string> FindAssetFaults(Game& game, const HostOptions& options) {
     AssetCheck assets(game.GetEngine().Assets(), game.GetEngine().Types());
-    assets.CheckAllAssets();
     CheckThemes(assets);
+    assets.CheckAllAssets();
     CheckScreensOpenedByName(assets);
     CheckTemplatesMadeByPath(assets);
 

@@ -182,15 +182,21 @@ std::ostream& operator<<(std::ostream& out, const CatalogueUpdate& row) {
 }
 
 void Retire(Json& clothes, std::string_view id) {
-    std::erase_if(clothes, [&](const Json& row) { return row["_ClothesID"] == id; });
+    Json kept = Json::array();
+    for (const Json& row : clothes) {
+        if (row.value("_ClothesID", "") != id) {
+            kept.push_back(row);
+        }
+    }
+    clothes = std::move(kept);
 }
 
 class UpdatedCatalogue : public Wardrobe, public WithParamInterface<CatalogueUpdate> {
 protected:
     std::vector<std::string> SavedBonuses() const {
+        const Json saved = SavedState();
         std::vector<std::string> stats;
-        for (const auto& [stat, modifiers] :
-             SavedState()["CharacterServiceStatModifiersUserData"][Heroine.Name()].items()) {
+        for (const auto& [stat, modifiers] : saved["CharacterServiceStatModifiersUserData"][Heroine.Name()].items()) {
             if (!modifiers.empty()) {
                 stats.push_back(stat);
             }
