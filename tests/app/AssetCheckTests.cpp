@@ -16,7 +16,10 @@ using testing::Not;
 using testing::StartsWith;
 using testing::UnorderedElementsAre;
 
-using AssetCheckTest = GameTest;
+class AssetCheckTest : public GameTest {
+public:
+    using GameTest::AssetDamage;
+};
 
 /// A malformed file that the content names used to end the check at once, and what only the code names was never
 /// looked for.
@@ -55,7 +58,7 @@ TEST_F(AssetCheckTest, ListsEveryFaultOfSeveralDamagedFilesOnceWithItsFileAndLin
 struct CheckedFault {
     const char* Kind;
     const char* File;
-    GameTest::AssetDamage Damage;
+    AssetCheckTest::AssetDamage Damage;
     /// What the file then holds, made from what it held; where absent, it stays damaged so.
     std::string (*Rewrite)(std::string held);
     /// The first line printed.
@@ -74,6 +77,7 @@ TEST_P(OneFault, IsNamedWhereItIsAndOnce) {
     const CheckedFault& fault = GetParam();
     const std::string held = ReadFile(Options.Host.AssetFolders.front() / fault.File);
     DamageAsset(fault.File, fault.Damage);
+    Errors.Allow("stands in"); // the check loads what a stand-in covers, as the game would, and so logs it
     if (fault.Rewrite) {
         WriteFileAtomically(Options.Host.AssetFolders.front() / fault.File, fault.Rewrite(held));
     }
@@ -92,20 +96,22 @@ TEST_P(OneFault, IsNamedWhereItIsAndOnce) {
         << "No other theme is blamed";
 }
 
+using enum AssetCheckTest::AssetDamage;
+
 INSTANTIATE_TEST_SUITE_P(
     Kinds, OneFault,
     testing::Values(
-        CheckedFault{"ThemeGone", "UI/Kit/Dusk.theme.xml", AssetDamage::Deleted, nullptr,
+        CheckedFault{"ThemeGone", "UI/Kit/Dusk.theme.xml", Deleted, nullptr,
                      "UI/Kit/Dusk.theme.xml:1: There is no theme 'UI/Kit/Dusk.theme.xml'", false},
-        CheckedFault{"FolderInPlaceOfATheme", "UI/Kit/Dusk.theme.xml", AssetDamage::FolderInItsPlace, nullptr,
+        CheckedFault{"FolderInPlaceOfATheme", "UI/Kit/Dusk.theme.xml", FolderInItsPlace, nullptr,
                      "UI/Kit/Dusk.theme.xml:1: There is no theme 'UI/Kit/Dusk.theme.xml'", false},
-        CheckedFault{"StoryThemeGone", "Narrative/Story.theme.xml", AssetDamage::Deleted, nullptr,
+        CheckedFault{"StoryThemeGone", "Narrative/Story.theme.xml", Deleted, nullptr,
                      "Narrative/Story.theme.xml:1: There is no theme 'Narrative/Story.theme.xml'", false},
-        CheckedFault{"SoundButNoScreen", "UI/Views/WardrobeView.xml", AssetDamage::Emptied,
+        CheckedFault{"SoundButNoScreen", "UI/Views/WardrobeView.xml", Emptied,
                      [](std::string) -> std::string { return R"(<Node name="Stand"/>)"; },
                      "UI/Views/WardrobeView.xml:1: UI/Views/WardrobeView has no view model on its root", true},
         CheckedFault{"ScriptsMissingPlace", "Narrative/Missions/Bellringer/Chapter1/ThirteenOClock/TheWatch.xml",
-                     AssetDamage::Emptied,
+                     Emptied,
                      [](std::string held) {
                          const std::string place = "Borough1_Area1_YourRoomDay";
                          return held.replace(held.find(place), place.size(), "NoSuchRoom");
