@@ -20,6 +20,10 @@ constexpr char NewCalendar[] = R"([{"Name":"Duskmere"},{"Name":"MON"}])";
 constexpr char NewMissions[] = R"([[],[],[],"[]",",Main"])";
 constexpr char NewEnergy[] = R"({"LastEnergyAddition":"NOW"})";
 constexpr char NewSubscriptions[] = "[{},{}]";
+/// Given anew from what she wears, whatever was saved.
+constexpr char BonusOfHerJacket[] =
+    R"({"MainHeroine":{"Courage":["{\"Duskmere.Source.Characters.Service.StatModifiers.AddValueToStatModifier\":)"
+    R"({\"ModifierId\":579100688,\"CharacterId\":\"MainHeroine\",\"StatModified\":\"Courage\",\"Amount\":1}}"]}})";
 constexpr char NoQueuedTutorial[] = R"({"QueuedTutorial":null,"NextView":null,"NextViewData":null,"ScreenType":null})";
 constexpr char QueuedWithView[] =
     R"({"QueuedTutorial":"FirstShop","NextView":"BoroughAreaView","NextViewData":{"AreaId":{"Name":"Docks"}},)"
@@ -42,8 +46,8 @@ const Shape Shapes[] = {
     {"CharacterServiceUserData", R"({"Ash": {"Level": "high"}})", nullptr},
     {"CharacterServiceUserData", R"({"Ash": 1})", nullptr},
 
-    {"CharacterServiceStatModifiersUserData", nullptr, "{}"},
-    {"CharacterServiceStatModifiersUserData", "[]", "{}"},
+    {"CharacterServiceStatModifiersUserData", nullptr, BonusOfHerJacket},
+    {"CharacterServiceStatModifiersUserData", "[]", BonusOfHerJacket},
     {"CharacterServiceStatModifiersUserData", R"({"Ash": {"Charm": [5]}})", nullptr},
     {"CharacterServiceStatModifiersUserData", R"({"Ash": {"Charm": ["{\"Curse\": {}}"]}})", nullptr},
 
