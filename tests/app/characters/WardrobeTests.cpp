@@ -200,6 +200,35 @@ TEST_F(Wardrobe, LeavingPutsBackWhatADressTookOffWithItsBonuses) {
     EXPECT_EQ(Characters().GetStatValue(Heroine, StatType::CHARM), charm);
 }
 
+TEST_F(Wardrobe, WhatARuleTakesOffIsSaidAndASweaterGoesWithAScarf) {
+    Own({{"KnitScarf", 1}});
+    OpenHub();
+    Play(R"(tap Wardrobe
+            tap Dress
+            tap Sunday Dress
+            wait Sunday Dress doesn't go with the Striped Tee and the Black Jeans, so they are back on their hangers.
+            tap UndoOutfit
+            absent doesn't go with)");
+    EXPECT_THAT(Worn(), IsFirstOutfit());
+
+    // Taking a piece off by hand is no rule's doing, even when another goes on after it.
+    Play(R"(tap AllCategories
+            tap Top
+            tap Striped Tee
+            tap Moss Sweater
+            tap AllCategories
+            tap Accessories
+            tap Knit Scarf
+            run 0.5)");
+    EXPECT_THAT(Showing<WardrobeViewModel>().TakenOff.Get(), StartsWith("Sunday Dress"));
+    EXPECT_THAT(Worn(), IsSupersetOf({"MossSweater", "KnitScarf"}));
+
+    EXPECT_EQ(TakenOffNotice::Describe("Odile's Gown", {"Denim Jacket"}),
+              "Odile's Gown doesn't go with the Denim Jacket, so that is back on its hanger.");
+    EXPECT_EQ(TakenOffNotice::Describe("A", {"B", "C", "D"}),
+              "A doesn't go with the B, the C and the D, so they are back on their hangers.");
+}
+
 TEST_F(Wardrobe, UndoGoesBackToTheLastSave) {
     OpenHub();
     const auto outfits = std::make_shared<EventRecorder<ChangedOutfitEvent>>(Get<IEventBus>());
