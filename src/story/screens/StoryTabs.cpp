@@ -9,8 +9,13 @@ namespace Duskmere {
 
 void StoryTabsViewModel::Describe(TypeBuilder<StoryTabsViewModel>& type) {
     type.Base<ViewModelBase>();
-    type.Properties<&StoryTabsViewModel::HasMoreMissions>();
-    type.Inject<&StoryTabsViewModel::_campaignService>();
+    type.Properties<&StoryTabsViewModel::HasMoreMissions, &StoryTabsViewModel::HasContactStoriesLeft>();
+    type.Inject<&StoryTabsViewModel::_campaignService, &StoryTabsViewModel::_contactsStoriesService>();
+}
+
+void StoryTabsViewModel::OnStart() {
+    HasMoreMissions = _campaignService->HasMissionsLeft();
+    HasContactStoriesLeft = _contactsStoriesService->HasMissionsLeft();
 }
 
 void MissionsTabViewModel::Describe(TypeBuilder<MissionsTabViewModel>& type) {
