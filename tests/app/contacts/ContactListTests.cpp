@@ -64,6 +64,7 @@ TEST_F(ContactList, WithEveryoneOwnedAnEmptyRowRemainsAndAFinishedBondIsFull) {
 }
 
 TEST_F(ContactList, ChangesOnTheCharacterScreenShowOnTheWayBack) {
+    SetContact("Bram", {{"Level", 0}, {"ShardsAmount", 5}, {"m_Stats", Json::object()}});
     const ContactListViewModel& list = Open();
     Play("tap Bram\nwait CharacterView");
     Characters().UnlockCharacter(CharacterId("Bram"));
