@@ -15,7 +15,10 @@ void StoryTabsViewModel::Describe(TypeBuilder<StoryTabsViewModel>& type) {
 
 void StoryTabsViewModel::OnStart() {
     HasMoreMissions = _campaignService->HasMissionsLeft();
-    HasContactStoriesLeft = _contactsStoriesService->HasMissionsLeft();
+    // What the contacts' tab lists.
+    HasContactStoriesLeft =
+        std::ranges::any_of(_contactsStoriesService->GetUnlockedMissions(),
+                            [&](const MissionId& id) { return !_contactsStoriesService->IsMissionCompleted(id); });
 }
 
 void MissionsTabViewModel::Describe(TypeBuilder<MissionsTabViewModel>& type) {

@@ -16,7 +16,7 @@ public:
     struct StoryTabsScreenModelData final : IScreenData {};
 
     Property<bool> HasMoreMissions{this, "HasMoreMissions"};
-    /// Whether a friend's story is still to be played, so that the main story's end knows where to point.
+    /// Whether the contacts' tab has a story to play, so that the main story's end knows where to point.
     Property<bool> HasContactStoriesLeft{this, "HasContactStoriesLeft"};
 
     static void Describe(TypeBuilder<StoryTabsViewModel>& type);
