@@ -106,8 +106,10 @@ TEST_F(Wardrobe, OnAWatchedScreenSheKeepsHerClothesOnUntilANewDressIsMadeAndNoFr
     EXPECT_EQ(session.Holds().size(), holds);
     EXPECT_EQ(renderer.IncompleteFramesShown(), incomplete);
 
-    // A dress tried and put back before it showed comes off at once, and the gown stays on.
+    // A dress tried and put back comes off, at once when it had not shown yet (the line that names the gown as taken
+    // off may give it time to), and the gown stays on.
     Play("tap Sunday Dress\ntap Odile's Gown");
+    RunWatchedUntil([&] { return !OnTheHeroine().contains("SundayDress"); });
     EXPECT_THAT(OnTheHeroine(), AllOf(Contains(Pair("OdilesGown", false)), Not(Contains(Key("SundayDress")))));
 }
 
@@ -206,9 +208,9 @@ TEST_F(Wardrobe, WhatARuleTakesOffIsSaidAndASweaterGoesWithAScarf) {
     Play(R"(tap Wardrobe
             tap Dress
             tap Sunday Dress
-            wait Sunday Dress doesn't go with the Striped Tee and the Black Jeans, so they are back on their hangers.
+            wait Sunday Dress is on, so Striped Tee and Black Jeans went back on the rail.
             tap UndoOutfit
-            absent doesn't go with)");
+            absent went back on the rail)");
     EXPECT_THAT(Worn(), IsFirstOutfit());
 
     // Taking a piece off by hand is no rule's doing, even when another goes on after it.
@@ -224,9 +226,8 @@ TEST_F(Wardrobe, WhatARuleTakesOffIsSaidAndASweaterGoesWithAScarf) {
     EXPECT_THAT(Worn(), IsSupersetOf({"MossSweater", "KnitScarf"}));
 
     EXPECT_EQ(TakenOffNotice::Describe("Odile's Gown", {"Denim Jacket"}),
-              "Odile's Gown doesn't go with the Denim Jacket, so that is back on its hanger.");
-    EXPECT_EQ(TakenOffNotice::Describe("A", {"B", "C", "D"}),
-              "A doesn't go with the B, the C and the D, so they are back on their hangers.");
+              "Odile's Gown is on, so Denim Jacket went back on the rail.");
+    EXPECT_EQ(TakenOffNotice::Describe("A", {"B", "C", "D"}), "A is on, so B, C and D went back on the rail.");
 }
 
 TEST_F(Wardrobe, UndoGoesBackToTheLastSave) {

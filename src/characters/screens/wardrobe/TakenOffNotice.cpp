@@ -9,7 +9,7 @@ std::string JoinNames(const std::vector<std::string>& names) {
     std::string joined;
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (i > 0) {
-            joined += i + 1 == names.size() ? " and the " : ", the ";
+            joined += i + 1 == names.size() ? " and " : ", ";
         }
         joined += names[i];
     }
@@ -24,9 +24,7 @@ TakenOffNotice::TakenOffNotice(Handle<IEventBus> eventBus, Handle<IClothesServic
       _listening(eventBus->Subscribe<ClothesEquippedChanged>(this)) {}
 
 std::string TakenOffNotice::Describe(const std::string& putOn, const std::vector<std::string>& takenOff) {
-    const bool one = takenOff.size() == 1;
-    return putOn + " doesn't go with the " + JoinNames(takenOff) + (one ? ", so that is" : ", so they are") +
-           " back on " + (one ? "its hanger." : "their hangers.");
+    return putOn + " is on, so " + JoinNames(takenOff) + " went back on the rail.";
 }
 
 Task<> TakenOffNotice::OnEvent(ClothesEquippedChanged event) {

@@ -18,7 +18,7 @@ public:
     void Suspend(bool suspended) { _suspended = suspended; }
     void Dispose() { _listening = {}; }
 
-    /// "Odile's Gown doesn't go with the Denim Jacket, so that is back on its hanger."
+    /// "Odile's Gown is on, so Denim Jacket went back on the rail."
     static std::string Describe(const std::string& putOn, const std::vector<std::string>& takenOff);
 
 private:
