@@ -50,6 +50,7 @@ TEST_F(ContactList, OwnedContactsShowTheirBondAndOthersTheirShards) {
     EXPECT_THAT(Shown("texts"), Contains("Ready!").Times(1));
     // Ilo and Sable have no shards yet, so the story has not brought them: their cards keep name and face back.
     EXPECT_THAT(Shown("texts"), AllOf(Contains("?").Times(2), Not(Contains("Ilo")), Not(Contains("Sable"))));
+    Play("tap Stranger\nrun 0.5\nabsent CharacterView");
 }
 
 TEST_F(ContactList, WithEveryoneOwnedAnEmptyRowRemainsAndAFinishedBondIsFull) {
