@@ -106,8 +106,10 @@ TEST_F(Wardrobe, OnAWatchedScreenSheKeepsHerClothesOnUntilANewDressIsMadeAndNoFr
     EXPECT_EQ(session.Holds().size(), holds);
     EXPECT_EQ(renderer.IncompleteFramesShown(), incomplete);
 
-    // A dress tried and put back before it showed comes off at once, and the gown stays on.
+    // A dress tried and put back comes off, at once when it had not shown yet (the line that names the gown as taken
+    // off may give it time to), and the gown stays on.
     Play("tap Sunday Dress\ntap Odile's Gown");
+    RunWatchedUntil([&] { return !OnTheHeroine().contains("SundayDress"); });
     EXPECT_THAT(OnTheHeroine(), AllOf(Contains(Pair("OdilesGown", false)), Not(Contains(Key("SundayDress")))));
 }
 
@@ -275,6 +277,34 @@ TEST_F(Wardrobe, LeavingPutsBackWhatADressTookOffWithItsBonuses) {
     LogInAgain();
     EXPECT_THAT(Worn(), IsFirstOutfit());
     EXPECT_EQ(Characters().GetStatValue(Heroine, StatType::CHARM), charm);
+}
+
+TEST_F(Wardrobe, WhatARuleTakesOffIsSaidAndASweaterGoesWithAScarf) {
+    Own({{"KnitScarf", 1}});
+    OpenHub();
+    Play(R"(tap Wardrobe
+            tap Dress
+            tap Sunday Dress
+            wait Sunday Dress is on, so Striped Tee and Black Jeans went back on the rail.
+            tap UndoOutfit
+            absent went back on the rail)");
+    EXPECT_THAT(Worn(), IsFirstOutfit());
+
+    // Taking a piece off by hand is no rule's doing, even when another goes on after it.
+    Play(R"(tap AllCategories
+            tap Top
+            tap Striped Tee
+            tap Moss Sweater
+            tap AllCategories
+            tap Accessories
+            tap Knit Scarf
+            run 0.5)");
+    EXPECT_THAT(Showing<WardrobeViewModel>().TakenOff.Get(), StartsWith("Sunday Dress"));
+    EXPECT_THAT(Worn(), IsSupersetOf({"MossSweater", "KnitScarf"}));
+
+    EXPECT_EQ(TakenOffNotice::Describe("Odile's Gown", {"Denim Jacket"}),
+              "Odile's Gown is on, so Denim Jacket went back on the rail.");
+    EXPECT_EQ(TakenOffNotice::Describe("A", {"B", "C", "D"}), "A is on, so B, C and D went back on the rail.");
 }
 
 TEST_F(Wardrobe, UndoGoesBackToTheLastSave) {
