@@ -66,9 +66,14 @@ void CheckScreensOpenedByName(AssetCheck& check) {
 
 void CheckThemes(AssetCheck& check) {
     for (const char* theme : Themes) {
-        if (!check.Assets().ReadText(theme)) {
-            check.Report({std::make_shared<std::string>(theme), 1},
-                         Format("There is no theme '{0}', whose constants and styles the templates use", theme));
+        const std::string gone = Format("There is no theme '{0}', whose constants and styles the templates use", theme);
+        const SourceLocation where{std::make_shared<std::string>(theme), 1};
+        try {
+            if (!check.Assets().ReadText(theme)) {
+                check.Report(where, gone);
+            }
+        } catch (const AssetError& unreadable) {
+            check.Report(where, Format("{0} ({1})", gone, unreadable.what()));
         }
     }
 }
