@@ -382,10 +382,13 @@ TEST_F(ConfigDescriptionTest, EachActionBehindAnUnlockThatNeverHappensIsNamed) {
                                            content.Places.RowLines.at(section).at(row), row + 1, column)),
                      HasSubstr(what));
     };
-    EXPECT_THAT(
-        Faults(content),
-        testing::ElementsAre(fault("MainStory", 1, "_A1UnlockedBy", "value \"MothHunt\": 'MothHunt' comes later"),
-                             fault("MainStory", 1, "_A2ID",
+    // The cause comes first; then every action behind it, of which more come as the content grows.
+    const std::vector<std::string> faults = Faults(content);
+    ASSERT_FALSE(faults.empty());
+    EXPECT_THAT(faults.front(), fault("MainStory", 1, "_A1UnlockedBy", "value \"MothHunt\": 'MothHunt' comes later"));
+    EXPECT_THAT(std::vector(faults.begin() + 1, faults.end()), Each(HasSubstr("Nobody can reach this action")));
+    EXPECT_THAT(faults, testing::IsSupersetOf(
+                            {fault("MainStory", 1, "_A2ID",
                                    "value \"MothHunt\": Nobody can reach this action: it follows "
                                    "'SpecialDelivery'"),
                              fault("MainStory", 3, "_A1UnlockedBy", "it waits for 'MothHunt', which nobody can reach"),
@@ -406,7 +409,7 @@ TEST_F(ConfigDescriptionTest, EachActionBehindAnUnlockThatNeverHappensIsNamed) {
                              fault("GrindingActions", 7, "_GAUnlockedBy", "it waits for 'HoldTheTower'"),
                              fault("GrindingActions", 8, "_GAUnlockedBy", "it waits for 'LastDeparture'"),
                              fault("GrindingActions", 9, "_GAUnlockedBy", "it waits for 'MinutesForSale'"),
-                             fault("GrindingActions", 11, "_GAUnlockedBy", "it waits for 'TorchSinger'")));
+                             fault("GrindingActions", 11, "_GAUnlockedBy", "it waits for 'TorchSinger'")}));
 }
 
 /// A mistake in the new player, or in the configuration that it must keep to: where the edit goes, as a JSON pointer
