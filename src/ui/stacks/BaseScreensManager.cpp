@@ -1,7 +1,11 @@
 #include "ui/stacks/BaseScreensManager.h"
 
+#include "platform/core/Log.h"
+#include "platform/core/ReportedError.h"
 #include "platform/reflection/TypeBuilder.h"
+#include "platform/scene/FailedStart.h"
 #include "ui/loading/IUiLoaderService.h"
+#include "ui/messages/GivingUp.h"
 #include "ui/screens/ViewBaseViewModel.h"
 #include "ui/screens/ViewModelBase.h"
 
@@ -17,11 +21,28 @@ public:
     const std::string CheckpointId;
 };
 
+/// Makes a screen one whole: the first of its parts that fails as it starts gives it up.
+class ScreenAsAWhole final : public Component, public IFailedStartHandler {
+public:
+    explicit ScreenAsAWhole(std::function<void(const std::exception_ptr&)> giveUp) : _giveUp(std::move(giveUp)) {}
+
+    void OnFailedStart(const std::exception_ptr& failure) override {
+        if (const auto giveUp = std::exchange(_giveUp, nullptr)) {
+            giveUp(failure);
+        } else {
+            Log::Exception(failure);
+        }
+    }
+
+private:
+    std::function<void(const std::exception_ptr&)> _giveUp;
+};
+
 } // namespace
 
 void BaseScreensManager::Describe(TypeBuilder<BaseScreensManager>& type) {
     type.Base<Object>();
-    type.Inject<&BaseScreensManager::_uiLoaderService>();
+    type.Inject<&BaseScreensManager::_uiLoaderService, &BaseScreensManager::_messages>();
 }
 
 int BaseScreensManager::TotalScreens() const {
@@ -112,12 +133,33 @@ Node& BaseScreensManager::Create(const std::string& id, ScreenDataPtr screenData
         Node& content = GetViewObject(id, screen.Child(VIEW_CONTENT_INDEX));
         // The foreground blocker shares the content's parent, and stays in front.
         content.SetSiblingIndex(0);
-        content.GetComponent<ViewModelBase>()->ScreenData = std::move(screenData);
+        content.GetComponent<ViewModelBase>()->ScreenData = screenData;
     } catch (...) {
         screen.Destroy();
         throw;
     }
+    screen.AddComponent<ScreenAsAWhole>(
+        [self = Handle(this), screen = Handle(&screen), screenData](const std::exception_ptr& failure) {
+            if (self) {
+                self->GiveUp(screen, screenData, failure);
+            }
+        });
     return screen;
+}
+
+void BaseScreensManager::GiveUp(const Handle<Node>& screen, const ScreenDataPtr& screenData,
+                                const std::exception_ptr& failure) {
+    Duskmere::GiveUp(*_messages, GivenUp::Screen, failure);
+    if (screen && !RootOf(*screen).IsLeaving()) {
+        if (screen == GetCurrent()) {
+            Pop({}, nullptr);
+        } else {
+            ExecuteExitAnimation(*screen, ScreenExitAnimationType::None, nullptr);
+        }
+    }
+    if (screenData && screenData->GivenUp) {
+        screenData->GivenUp(std::make_exception_ptr(Platform::ReportedError(MessageOf(failure))));
+    }
 }
 
 ViewBaseViewModel& BaseScreensManager::RootOf(const Node& screen) {

@@ -4,6 +4,7 @@
 
 namespace Duskmere {
 
+class IGenericMessagePopupQueue;
 class IUiLoaderService;
 class ViewBaseViewModel;
 
@@ -54,8 +55,14 @@ protected:
     Injected<IUiLoaderService> _uiLoaderService;
 
 private:
+    /// A screen a part of which failed as it started goes as one that could not open: the player is told, is back
+    /// on what was beneath it, and whoever opened it hears that it was given up.
+    void GiveUp(const Handle<Node>& screen, const ScreenDataPtr& screenData, const std::exception_ptr& failure);
+
     void PopInTurn(int amount, PopScreenSettings settings, std::function<void()> afterLast);
     void PopToIndex(int index, PopScreenSettings settings);
+
+    Injected<IGenericMessagePopupQueue> _messages;
 };
 
 } // namespace Duskmere
