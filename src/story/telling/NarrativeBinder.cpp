@@ -138,7 +138,7 @@ void NarrativeBinder::LoadStage() {
     // A battle's skill menu is a story too, but nothing ever closes it.
     if (Action()) {
         const auto shop = std::make_shared<ActionShopPopupViewScreenData>(ViewModel().ActionShop);
-        shop->GivenUp = [self = Handle(this)](const std::exception_ptr& failure) {
+        shop->OnGivenUp = [self = Handle(this)](const std::exception_ptr& failure) {
             if (self) {
                 self->_hasShopPopup = false;
                 self->GiveUpStory(failure);

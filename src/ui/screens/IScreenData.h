@@ -15,7 +15,7 @@ class IScreenData : public Object, public Authored {
 public:
     /// Runs when the screen is given up, since a part of it failed as it started: the player has been told, and the
     /// screen has closed. The failure is a `ReportedError`.
-    std::function<void(const std::exception_ptr&)> GivenUp;
+    std::function<void(const std::exception_ptr&)> OnGivenUp;
 };
 
 /// Null for a screen that takes nothing.

@@ -150,15 +150,15 @@ Node& BaseScreensManager::Create(const std::string& id, ScreenDataPtr screenData
 void BaseScreensManager::GiveUp(const Handle<Node>& screen, const ScreenDataPtr& screenData,
                                 const std::exception_ptr& failure) {
     Duskmere::GiveUp(*_messages, GivenUp::Screen, failure);
-    if (screen && !RootOf(*screen).IsLeaving()) {
+    if (screen && !RootOf(*screen).IsLeaving() && !HasNothingBeneath(*screen)) {
         if (screen == GetCurrent()) {
             Pop({}, nullptr);
         } else {
             ExecuteExitAnimation(*screen, ScreenExitAnimationType::None, nullptr);
         }
     }
-    if (screenData && screenData->GivenUp) {
-        screenData->GivenUp(std::make_exception_ptr(Platform::ReportedError(MessageOf(failure))));
+    if (screenData && screenData->OnGivenUp) {
+        screenData->OnGivenUp(std::make_exception_ptr(Platform::ReportedError(MessageOf(failure))));
     }
 }
 

@@ -28,7 +28,7 @@ void StartCombatCommand::OnEnter() {
     selection->CharactersSelected = [self](auto team) { self->OnCharactersSelected(std::move(team)); };
     selection->SelectionCanceled = [self] { self->ViewModel().FinishStoryTelling(/*aborted=*/true); };
     // The story cannot go on without its fight, as when the screen cannot open at all.
-    selection->GivenUp = [self](const std::exception_ptr& failure) {
+    selection->OnGivenUp = [self](const std::exception_ptr& failure) {
         if (self) {
             self->GetFlowchart().CommandFailed(failure);
         }
