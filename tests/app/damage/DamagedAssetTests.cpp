@@ -122,7 +122,10 @@ protected:
         const int energy = Energy();
         Play(GetParam().Journey);
         EXPECT_EQ(Energy(), energy);
-        EXPECT_FALSE(Get<IUserStateSaver>().Paused()) << "A tutorial still holds saving, for what will not come";
+        // Vessaly's tour goes on past the end of that journey.
+        if (GetParam().Journey != std::string_view(FirstStoryAndGuide)) {
+            EXPECT_FALSE(Get<IUserStateSaver>().Paused()) << "A tutorial still holds saving, for what will not come";
+        }
         Close();
 
         EXPECT_THAT(SavedState()["InventoryServiceUserData"].dump(), HasSubstr(R"({"Key":"Energy","Value":40})"));
