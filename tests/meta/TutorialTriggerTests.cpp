@@ -158,6 +158,78 @@ TEST_F(TutorialTriggerTest, NothingIsSavedAfterTheSessionHasExpired) {
     EXPECT_EQ(Saver->States.size(), 1);
 }
 
+/// The ways in which a tutorial that has begun ends.
+enum class TutorialEnd {
+    ItsLastStepIsDone,
+    AStepFails,
+    ItIsCutShort,
+    ItsBattleEnds,
+    /// The story that it leads through, or waits for, will not end.
+    AStoryIsGivenUp,
+};
+
+class TutorialEnding : public TutorialTriggerTest, public testing::WithParamInterface<TutorialEnd> {
+protected:
+    void End() {
+        switch (GetParam()) {
+        case TutorialEnd::ItsLastStepIsDone: Tutorials->Run.SetResult(); break;
+        case TutorialEnd::AStepFails:
+            Tutorials->Run.SetException(std::make_exception_ptr(Error("The step broke")));
+            EXPECT_THAT(Logs.TakeErrors(), ElementsAre(HasSubstr("The step broke")));
+            break;
+        case TutorialEnd::ItIsCutShort: Tutorials->Run.TrySetCanceled(); break;
+        case TutorialEnd::ItsBattleEnds: Bus->DispatchSync(BattleEndedEvent{}); break;
+        case TutorialEnd::AStoryIsGivenUp: Bus->DispatchSync(SimActionGivenUpEvent{}); break;
+        }
+        RunFrames();
+    }
+};
+
+/// However the tutorial ends, saving goes on, with a save of what it leaves, and what comes after the end of its run
+/// saves nothing more.
+TEST_P(TutorialEnding, ResumesSavingWithASave) {
+    Bus->DispatchSync(BattleStartedEvent{.BattleId = BattleId("Moths")});
+    ASSERT_TRUE(Saver->Paused());
+    const std::size_t saves = Saver->States.size();
+
+    End();
+    EXPECT_FALSE(Saver->Paused());
+    EXPECT_EQ(Saver->States.size(), saves + 1);
+
+    Tutorials->Run.TrySetResult();
+    Bus->DispatchSync(BattleEndedEvent{});
+    RunFrames();
+    EXPECT_EQ(Saver->States.size(), saves + 1) << "the run went on";
+}
+
+std::string NameOf(TutorialEnd end) {
+    switch (end) {
+    case TutorialEnd::ItsLastStepIsDone: return "ItsLastStepIsDone";
+    case TutorialEnd::AStepFails: return "AStepFails";
+    case TutorialEnd::ItIsCutShort: return "ItIsCutShort";
+    case TutorialEnd::ItsBattleEnds: return "ItsBattleEnds";
+    case TutorialEnd::AStoryIsGivenUp: return "AStoryIsGivenUp";
+    }
+    return "";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, TutorialEnding,
+                         testing::Values(TutorialEnd::ItsLastStepIsDone, TutorialEnd::AStepFails,
+                                         TutorialEnd::ItIsCutShort, TutorialEnd::ItsBattleEnds,
+                                         TutorialEnd::AStoryIsGivenUp),
+                         [](const auto& row) { return NameOf(row.param); });
+
+TEST_F(TutorialTriggerTest, SavingRestsUntilTheLastOfTwoTutorialsEnds) {
+    Bus->DispatchSync(BattleStartedEvent{.BattleId = BattleId("Moths")});
+    Bus->DispatchSync(ScreenPushedEvent{.ScreenId = "WardrobeView"});
+    ASSERT_THAT(Tutorials->Started, ElementsAre("Fight", "Clothes"));
+
+    Bus->DispatchSync(BattleEndedEvent{});
+    EXPECT_TRUE(Saver->Paused()) << "the wardrobe's tutorial still runs";
+    Tutorials->Run.SetResult();
+    EXPECT_FALSE(Saver->Paused());
+}
+
 } // namespace
 
 } // namespace Duskmere::Testing

@@ -43,13 +43,22 @@ void BattleBindable::Initialize(BattleId battleId, std::optional<SimActionId> si
     try {
         StartBattle(battleId);
     } catch (const std::exception&) {
-        LogBattleFailure(std::current_exception());
-        ShowBattleFailedMessage([self = Handle(this)] {
-            if (self) {
-                self->OnBattleEnded({.Outcome = BattleResult::BattleOutcome::Cancelled});
-            }
-        });
+        GiveUpOnFailedStart(std::current_exception());
     }
+}
+
+void BattleBindable::GiveUpOnFailedStart(const std::exception_ptr& failure) {
+    if (!_battleEnded || std::exchange(_givingUp, true)) {
+        return;
+    }
+    LogBattleFailure(failure);
+    // What the fight had started stops with it.
+    Dispose();
+    ShowBattleFailedMessage([self = Handle(this)] {
+        if (self) {
+            self->OnBattleEnded({.Outcome = BattleResult::BattleOutcome::Cancelled});
+        }
+    });
 }
 
 void BattleBindable::StartBattle(const BattleId& battleId) {

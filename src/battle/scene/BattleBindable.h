@@ -43,6 +43,8 @@ public:
 
     void Initialize(BattleId battleId, std::optional<SimActionId> simActionId,
                     std::vector<BattleCharacterDefinition> playerCharacters, BattleEndedCallback battleEnded) override;
+    /// The fight ends as cancelled once the player has read why, as when it cannot start.
+    void GiveUpOnFailedStart(const std::exception_ptr& failure) override;
     /// The player leaves. It does nothing before the battle has begun, or once it is over.
     void ForceFinishBattle();
     /// Stops whatever the battle still has under way.
@@ -83,6 +85,7 @@ private:
     std::vector<BattleCharacterDefinition> _playerCharacters;
     std::optional<SimActionId> _simActionId;
     BattleEndedCallback _battleEnded;
+    bool _givingUp = false;
 };
 
 } // namespace Duskmere

@@ -4,6 +4,7 @@
 #include "platform/core/Subscription.h"
 
 #include <algorithm>
+#include <exception>
 #include <vector>
 
 namespace Platform {
@@ -28,13 +29,25 @@ public:
     /// Calls `handler` for as long as `owner` lives.
     void Listen(const Object* owner, Handler handler) { Add(owner, std::move(handler)); }
 
+    /// A handler that throws keeps no later one from its call: each hears the event whatever the others did with it,
+    /// and the first failure is thrown after the last.
     void Raise(Args... args) const {
         const auto slots = _slots;
+        std::exception_ptr failure;
         for (const auto& slot : slots) {
             if (slot->IsLive()) {
                 const auto owner = slot->Owner ? slot->Owner->Pin() : nullptr;
-                slot->Call(args...);
+                try {
+                    slot->Call(args...);
+                } catch (...) {
+                    if (!failure) {
+                        failure = std::current_exception();
+                    }
+                }
             }
+        }
+        if (failure) {
+            std::rethrow_exception(failure);
         }
     }
 

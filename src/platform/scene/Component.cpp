@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/reflection/TypeBuilder.h"
 #include "platform/scene/ComponentScheduler.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/tasks/MainLoop.h"
 #include "platform/tasks/Waits.h"
@@ -74,6 +75,33 @@ void Component::LogHookFailure(const std::exception_ptr& failure) const {
     } catch (...) {
         Log::Error(Format("{0} (in {1})", MessageOf(failure), *this));
     }
+}
+
+void Component::RunStartHook() noexcept {
+    try {
+        OnStart();
+    } catch (const TaskCanceled&) {
+    } catch (...) {
+        GiveUpTheWhole(std::current_exception());
+    }
+}
+
+/// The nearest whole above the component answers for it, and then the scene's owner.
+void Component::GiveUpTheWhole(const std::exception_ptr& failure) const {
+    try {
+        for (const Node* node = _node; node; node = node->Parent()) {
+            if (auto* whole = node->PeekComponent<IFailedStartHandler>()) {
+                whole->OnFailedStart(failure);
+                return;
+            }
+        }
+        if (const Scene* scene = _node ? _node->GetScene() : nullptr; scene && scene->GiveUpOnFailedStart(failure)) {
+            return;
+        }
+    } catch (...) {
+        LogHookFailure(std::current_exception());
+    }
+    LogHookFailure(failure);
 }
 
 bool Component::ShouldBeAwake() const {

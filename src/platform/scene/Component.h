@@ -13,7 +13,8 @@ class Node;
 /// When a component starts, among those that are waiting to. Binders start `Late`, after their view models.
 enum class StartOrder { Early, Normal, Late };
 
-/// A piece of behaviour on a node. A failure in one of its hooks is logged, and the frame goes on.
+/// A piece of behaviour on a node. A failure in one of its hooks is logged, and the frame goes on; one in `OnStart`
+/// gives up the whole that the component is part of (`IFailedStartHandler`), where something answers for it.
 class Component : public Object, public Authored {
 public:
     static void Describe(TypeBuilder<Component>& type);
@@ -91,6 +92,9 @@ private:
         }
     }
     void LogHookFailure(const std::exception_ptr& failure) const;
+    /// `OnStart`, whose failure gives up the whole that the component is part of.
+    void RunStartHook() noexcept;
+    void GiveUpTheWhole(const std::exception_ptr& failure) const;
     bool ShouldBeAwake() const;
 
     /// Runs whichever of `OnCreate`, `OnEnable` and `OnDisable` the node's activity now calls for.

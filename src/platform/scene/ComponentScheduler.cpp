@@ -33,7 +33,7 @@ void ComponentScheduler::StartAll() {
         if (component->_isRunning) {
             component->_isStarted = true;
             Schedule(*component);
-            component->RunHook([&] { component->OnStart(); });
+            component->RunStartHook();
         }
     }
 }

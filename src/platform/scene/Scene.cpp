@@ -27,6 +27,16 @@ Container& Scene::GetContainer() const {
     return *_container;
 }
 
+bool Scene::GiveUpOnFailedStart(const std::exception_ptr& failure) const {
+    if (!_failedStart) {
+        return false;
+    }
+    // Held, since giving up may unload this scene.
+    const FailedStartHandler handler = _failedStart;
+    handler(failure);
+    return true;
+}
+
 void Scene::SetRootsActive(bool active) {
     for (const auto& root : std::vector(_roots)) {
         root->SetActive(active);

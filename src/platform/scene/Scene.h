@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/scene/FailedStart.h"
 #include "platform/scene/Node.h"
 
 namespace Platform {
@@ -18,6 +19,11 @@ public:
     /// A view of the live list.
     std::span<const std::shared_ptr<Node>> Roots() const { return _roots; }
     void SetRootsActive(bool active);
+
+    /// Who answers for a start that fails where no component above it does; without one, the failure is only logged.
+    void OnFailedStart(FailedStartHandler handler) { _failedStart = std::move(handler); }
+    /// False when the scene has nobody to give up.
+    bool GiveUpOnFailedStart(const std::exception_ptr& failure) const;
 
     /// The first of its active nodes, depth first, that has one.
     template <class T>
@@ -44,6 +50,7 @@ private:
     SceneManager& _manager;
     std::vector<std::shared_ptr<Node>> _roots;
     std::shared_ptr<Container> _container;
+    FailedStartHandler _failedStart;
 };
 
 } // namespace Platform

@@ -4,6 +4,7 @@
 #include "battle/model/IBattleSkill.h"
 #include "databinding/bindings/Binding.h"
 #include "databinding/contexts/ContextLookup.h"
+#include "foundation/eventbus/IEventBus.h"
 #include "foundation/game/utils/GlobalStrings.h"
 #include "platform/assets/AssetLibrary.h"
 #include "platform/assets/Template.h"
@@ -19,7 +20,7 @@
 #include "ui/messages/GivingUp.h"
 #include "ui/messages/IGenericMessagePopupQueue.h"
 #include "ui/navigation/IScreensNavigationService.h"
-#include "world/actions/SimActionData.h"
+#include "world/actions/SimActionEvents.h"
 
 namespace Duskmere {
 
@@ -29,7 +30,7 @@ void NarrativeBinder::Describe(TypeBuilder<NarrativeBinder>& type) {
     type.Fields<&Self::_path>();
     type.Properties<&Self::SetNarrativeStoryInfo, &Self::SetStartFlowChart, &Self::SetSkillsInfo>();
     type.Inject<&Self::_missionLoader, &Self::_instantiator, &Self::_navigationService, &Self::_assets,
-                &Self::_messages>();
+                &Self::_messages, &Self::_eventBus>();
 }
 
 void NarrativeBinder::Initialize() {
@@ -136,8 +137,15 @@ void NarrativeBinder::LoadStage() {
     }
     // A battle's skill menu is a story too, but nothing ever closes it.
     if (Action()) {
+        const auto shop = std::make_shared<ActionShopPopupViewScreenData>(ViewModel().ActionShop);
+        shop->OnGivenUp = [self = Handle(this)](const std::exception_ptr& failure) {
+            if (self) {
+                self->_hasShopPopup = false;
+                self->GiveUpStory(failure);
+            }
+        };
         _navigationService->PushOverallPopup(GlobalStrings::Popups::ActionShopPopup, ScreenEnterAnimationType::None,
-                                             std::make_shared<ActionShopPopupViewScreenData>(ViewModel().ActionShop),
+                                             shop,
                                              /*priority=*/0, PopupBlockerTransparency::Transparent,
                                              /*removeBackgroundBlocker=*/true, /*blurBackground=*/true);
         _hasShopPopup = true;
@@ -196,10 +204,13 @@ void NarrativeBinder::PlayBlock(std::string_view blockName) {
 }
 
 void NarrativeBinder::GiveUpStory(const std::exception_ptr& failure) {
-    if (std::exchange(_givingUp, true)) {
+    if (std::exchange(_givingUp, true) || !_flowchart) {
         return;
     }
     _flowchart->StopAllBlocks();
+    if (const auto* action = Action()) {
+        _eventBus->DispatchSync(SimActionGivenUpEvent{.SimActionData = action});
+    }
     // The command's failure was logged where it happened, and told too when it was reported.
     const std::exception_ptr told = Platform::WasReported(failure) ? failure : nullptr;
     GiveUp(*_messages, GivenUp::Story, told, [self = Handle(this)] {

@@ -14,6 +14,10 @@ class AssetLibrary;
 class Instantiator;
 } // namespace Platform
 
+namespace Tolvane::EventBus::Domain {
+class IEventBus;
+}
+
 namespace Duskmere {
 
 class IGenericMessagePopupQueue;
@@ -66,6 +70,10 @@ public:
     Duskmere::BattleId BattleId() const;
     int EnergyCost() const;
 
+    /// For a part that fails: the player is told that the story broke off, and it ends as if they had left it once
+    /// they have read why. The cause was logged where it arose.
+    void GiveUpStory(const std::exception_ptr& failure);
+
 private:
     void OnDestroy() override;
 
@@ -79,8 +87,6 @@ private:
     Node& LoadScript();
     void LoadStage();
     void CloseShopPopup();
-    /// For a command that fails as it starts: the player is told, and the story ends as if they had left it.
-    void GiveUpStory(const std::exception_ptr& failure);
     void ExecutePrerequisites();
     /// The menu that the script's first option names; empty when it names none.
     Handle<MenuDialog> ScriptMenu() const;
@@ -91,6 +97,7 @@ private:
     Injected<IScreensNavigationService> _navigationService;
     Injected<AssetLibrary> _assets;
     Injected<IGenericMessagePopupQueue> _messages;
+    Injected<IEventBus> _eventBus;
 
     BindingList _bindings;
     Handle<IDataContext> _dataContext;

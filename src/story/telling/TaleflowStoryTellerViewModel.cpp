@@ -1,6 +1,8 @@
 #include "story/telling/TaleflowStoryTellerViewModel.h"
 
 #include "characters/model/TriggerStoryTellerAnimationEvent.h"
+#include "platform/core/Log.h"
+#include "platform/core/ReportedError.h"
 #include "platform/narrative/NarrativeManager.h"
 #include "platform/tasks/Waits.h"
 #include "story/telling/NarrativeBinder.h"
@@ -63,6 +65,13 @@ void TaleflowStoryTellerViewModel::SetupAction(std::string storyAsset, std::func
     NarrativeInfo = info;
     _narrativeBinder->RethrowLoadFailure();
     StartFlowchart = autoStart;
+}
+
+void TaleflowStoryTellerViewModel::GiveUpOnFailedStart(const std::exception_ptr& failure) {
+    if (!Platform::WasReported(failure)) {
+        Log::Exception(failure);
+    }
+    _narrativeBinder->GiveUpStory(failure);
 }
 
 void TaleflowStoryTellerViewModel::SetupAvailableSkills(const std::vector<MenuSkillInfo>& skills) {

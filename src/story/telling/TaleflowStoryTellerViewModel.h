@@ -44,6 +44,8 @@ public:
                      std::function<void(bool)> onPlayEnd, bool autoStart) override;
     /// Loads the script at that path, and starts it at once; throws when it cannot load.
     void SetupAction(std::string storyAsset, std::function<void(bool)> onPlayEnd, bool autoStart);
+    /// The story is given up, as when one of its commands fails.
+    void GiveUpOnFailedStart(const std::exception_ptr& failure) override;
     void SetupAvailableSkills(const std::vector<MenuSkillInfo>& skills);
 
     void PlayBlock(std::string_view blockName);

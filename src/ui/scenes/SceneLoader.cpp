@@ -4,6 +4,7 @@
 #include "platform/assets/AssetLibrary.h"
 #include "platform/assets/Template.h"
 #include "platform/container/Container.h"
+#include "platform/core/Log.h"
 #include "platform/render/Rehearsal.h"
 #include "platform/render/Renderer.h"
 #include "platform/tasks/Waits.h"
@@ -25,7 +26,26 @@ Task<> WaitOutMinimum(const Stopwatch& stopwatch, std::int64_t minimumInMilis) {
     return left > 0 ? RealTimeDelay(std::chrono::milliseconds(left)) : Task<>();
 }
 
+/// Once the scene is set up, the part of it that the scene flow handed it to answers for what fails as it starts.
+void HandOverFailedStarts(Scene& scene, Handle<ISceneUnit> unit) {
+    scene.OnFailedStart([unit = std::move(unit)](const std::exception_ptr& failure) {
+        if (unit) {
+            unit->GiveUpOnFailedStart(failure);
+        }
+    });
+}
+
 } // namespace
+
+SceneLoader::UnderWay::UnderWay(SceneLoader& loader) : _loader(&loader), _round(loader._round) {
+    ++loader._operationsUnderWay;
+}
+
+SceneLoader::UnderWay::~UnderWay() {
+    if (_loader && _loader->_round == _round) {
+        --_loader->_operationsUnderWay;
+    }
+}
 
 void SceneLoader::Describe(TypeBuilder<SceneLoader>& type) {
     using Self = SceneLoader;
@@ -58,8 +78,9 @@ Task<> SceneLoader::LoadStoryScene(std::shared_ptr<const MissionData> missionDat
     _barsViewModel->HideBars();
     // The story sets its stage up before the scene shows, so that its first pictures are ready when it does.
     const auto setUp = [&](Scene& story) {
-        story.FindComponent<IStoryTeller>()->SetupAction(std::move(missionData), std::move(simActionData),
-                                                         std::move(onPlayEnd), /*autoStart=*/true);
+        const Handle<IStoryTeller> teller = story.FindComponent<IStoryTeller>();
+        teller->SetupAction(std::move(missionData), std::move(simActionData), std::move(onPlayEnd), /*autoStart=*/true);
+        HandOverFailedStarts(story, teller);
     };
     co_await Abandonable(ChangeScene(_storyTellerScene, minimumWaitTimeInMilis, setUp));
 }
@@ -72,7 +93,9 @@ Task<> SceneLoader::PushBattleScene(BattleId battleId, BattleEndedCallback onBat
         self->LeaveBattle(result, onBattleFinished, minimumWaitTimeInMilis, enableUI).Forget();
     };
     const auto setUp = [&](Scene& battle) {
-        battle.FindComponent<IBattleStarter>()->Initialize(battleId, simActionId, std::move(team), battleEnded);
+        const Handle<IBattleStarter> starter = battle.FindComponent<IBattleStarter>();
+        starter->Initialize(battleId, simActionId, std::move(team), battleEnded);
+        HandOverFailedStarts(battle, starter);
     };
     co_await Abandonable(PushScene(_battleScene, minimumWaitTimeInMilis, setUp));
 }
@@ -87,13 +110,16 @@ Task<> SceneLoader::LoadBattleScene(BattleId battleId, int minimumWaitTimeInMili
         const std::vector<BattleCharacterDefinition> team{{CharacterConstants::MAIN_CHARACTER_ID, 0},
                                                           {CharacterId("Quenna"), 0}};
         const auto battleEnded = [self](const BattleResult&) { self->LoadGameScene(0, /*enableUI=*/true).Forget(); };
-        battle.FindComponent<IBattleStarter>()->Initialize(battleId, std::nullopt, team, battleEnded);
+        const Handle<IBattleStarter> starter = battle.FindComponent<IBattleStarter>();
+        starter->Initialize(battleId, std::nullopt, team, battleEnded);
+        HandOverFailedStarts(battle, starter);
     };
     co_await Abandonable(ChangeScene(_battleScene, minimumWaitTimeInMilis, setUp));
 }
 
 void SceneLoader::UnloadAllScenes() {
     _operations.CancelAll();
+    ++_round;
     _operationsUnderWay = 0;
     for (auto scenes = _scenes->LoadedScenes(); scenes.size() > 1; scenes.pop_back()) {
         _scenes->UnloadScene(*scenes.back());
@@ -112,17 +138,16 @@ Task<> SceneLoader::Abandonable(Task<> operation) {
 }
 
 Task<> SceneLoader::OpenSplash() {
-    ++_operationsUnderWay;
+    const UnderWay underWay(*this);
     co_await LoadStaticIfNeeded();
     co_await Load(_splashScreen);
     _transientScene.push_back(_splashScreen);
-    --_operationsUnderWay;
 }
 
 Task<> SceneLoader::ChangeScene(SceneReference newScene, std::int64_t minimumWaitTimeInMilis,
                                 std::function<void(Scene&)> setUp) {
     const SceneReference oldScene = TakeTopScene();
-    ++_operationsUnderWay;
+    const UnderWay underWay(*this);
     const Stopwatch stopwatch(_clock);
     std::exception_ptr loadFailure;
     Handle<Scene> loaded;
@@ -138,7 +163,6 @@ Task<> SceneLoader::ChangeScene(SceneReference newScene, std::int64_t minimumWai
     if (loadFailure) {
         // The scene before was never unloaded: it stays current, and whoever asked for the change leads on from it.
         _transientScene.push_back(oldScene);
-        --_operationsUnderWay;
         std::rethrow_exception(loadFailure);
     }
     _transientScene.push_back(newScene);
@@ -146,7 +170,6 @@ Task<> SceneLoader::ChangeScene(SceneReference newScene, std::int64_t minimumWai
     co_await WaitOutMinimum(stopwatch, minimumWaitTimeInMilis);
     co_await _scenes->UnloadSceneAsync(oldScene.SceneName);
     ReleaseUnusedAssets();
-    --_operationsUnderWay;
     if (failure) {
         std::rethrow_exception(failure);
     }
@@ -166,7 +189,7 @@ Task<> SceneLoader::PrepareFor(SceneReference newScene) {
 
 Task<> SceneLoader::PushScene(SceneReference newScene, std::int64_t minimumWaitTimeInMilis,
                               std::function<void(Scene&)> setUp) {
-    ++_operationsUnderWay;
+    const UnderWay underWay(*this);
     const Stopwatch stopwatch(_clock);
     co_await LoadStaticIfNeeded();
     TryPopViews();
@@ -182,24 +205,26 @@ Task<> SceneLoader::PushScene(SceneReference newScene, std::int64_t minimumWaitT
     }
     if (loadFailure) {
         // The scene beneath stays current and active.
-        --_operationsUnderWay;
         std::rethrow_exception(loadFailure);
     }
     // On top before it is set up, since a battle can end at once.
     _transientScene.push_back(newScene);
     const std::exception_ptr failure = co_await SetUpOffStage(loaded, overlaidBefore, setUp);
+    if (failure) {
+        // As if it had never loaded: the scene beneath stays current and active.
+        if (TopScene().SceneName == newScene.SceneName) {
+            co_await _scenes->UnloadSceneAsync(TakeTopScene().SceneName);
+        }
+        std::rethrow_exception(failure);
+    }
     co_await WaitOutMinimum(stopwatch, minimumWaitTimeInMilis);
     if (TopScene().SceneName == newScene.SceneName) {
         SetSceneActive(beneath, false);
     }
-    --_operationsUnderWay;
-    if (failure) {
-        std::rethrow_exception(failure);
-    }
 }
 
 Task<> SceneLoader::ReturnToSceneBeneath(std::int64_t minimumWaitTimeInMilis) {
-    ++_operationsUnderWay;
+    const UnderWay underWay(*this);
     const Stopwatch stopwatch(_clock);
     co_await LoadStaticIfNeeded();
     co_await LoadUIIfNeeded();
@@ -209,7 +234,6 @@ Task<> SceneLoader::ReturnToSceneBeneath(std::int64_t minimumWaitTimeInMilis) {
     co_await WaitOutMinimum(stopwatch, minimumWaitTimeInMilis);
     co_await unloading;
     ReleaseUnusedAssets();
-    --_operationsUnderWay;
 }
 
 Task<> SceneLoader::LeaveBattle(BattleResult result, BattleEndedCallback onBattleFinished, int minimumWaitTimeInMilis,
@@ -320,12 +344,21 @@ Task<std::exception_ptr> SceneLoader::SetUpOffStage(Handle<Scene> scene, std::ve
     const Task<> rehearsal = Rehearse(renderer, NodesOf(*scene), setUp ? 3 : 2, /*waitsAFrame=*/!setUp);
     std::exception_ptr failure;
     if (setUp) {
+        // What fails as the scene starts fails its set-up: the scene gives up as if it could not load.
+        const auto startFailure = std::make_shared<std::exception_ptr>();
+        scene->OnFailedStart([startFailure](const std::exception_ptr& failed) {
+            if (*startFailure) {
+                Log::Exception(failed);
+            } else {
+                *startFailure = failed;
+            }
+        });
         // Starting the scene and setting it up would take too long for one frame.
         co_await NextFrame();
         if (!scene) {
             co_return nullptr;
         }
-        failure = SetUp(*scene, setUp);
+        failure = *startFailure ? *startFailure : SetUp(*scene, setUp);
     }
     std::vector<Handle<Node>> overlaid;
     for (const Handle<Node>& node : OverlaidNodes()) {

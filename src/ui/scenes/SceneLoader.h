@@ -40,6 +40,20 @@ public:
     void UnloadAllScenes();
 
 private:
+    /// Counts an operation as under way for as long as it lives, however it ends. One that outlives the unloading of
+    /// every scene no longer counts.
+    class UnderWay {
+    public:
+        explicit UnderWay(SceneLoader& loader);
+        UnderWay(const UnderWay&) = delete;
+        UnderWay& operator=(const UnderWay&) = delete;
+        ~UnderWay();
+
+    private:
+        Handle<SceneLoader> _loader;
+        int _round;
+    };
+
     Task<> Abandonable(Task<> operation);
     Task<> OpenSplash();
     /// `setUp` runs a frame after the new scene loads, while it is kept off the screen and the scene before still
@@ -52,7 +66,7 @@ private:
                      std::function<void(Scene&)> setUp = {});
     /// Sets a scene that has just loaded up a frame later, and keeps it off the screen, with the environments and
     /// popups that setting it up made, until its pictures and glyphs are made, while the scene before stays on show,
-    /// live. Answers what went wrong in setting it up.
+    /// live. Answers what went wrong in setting it up, or in starting it before then.
     Task<std::exception_ptr> SetUpOffStage(Handle<Scene> scene, std::vector<Handle<Node>> overlaidBefore,
                                            std::function<void(Scene&)> setUp);
     /// What a scene that has just loaded shows.
@@ -103,6 +117,8 @@ private:
     bool _uiSceneLoaded = false;
     /// A new player's first story starts while the change to the game scene is still finishing.
     int _operationsUnderWay = 0;
+    /// Which unloading of every scene the operations under way began after.
+    int _round = 0;
     CancellationScope _operations;
 };
 

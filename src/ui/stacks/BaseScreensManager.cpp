@@ -1,8 +1,12 @@
 #include "ui/stacks/BaseScreensManager.h"
 
+#include "platform/core/Log.h"
+#include "platform/core/ReportedError.h"
 #include "platform/reflection/TypeBuilder.h"
+#include "platform/scene/FailedStart.h"
 #include "ui/loading/IUiLoaderService.h"
 #include "ui/loading/RequireComponent.h"
+#include "ui/messages/GivingUp.h"
 #include "ui/screens/ViewBaseViewModel.h"
 #include "ui/screens/ViewModelBase.h"
 
@@ -18,11 +22,28 @@ public:
     const std::string CheckpointId;
 };
 
+/// Makes a screen one whole: the first of its parts that fails as it starts gives it up.
+class ScreenAsAWhole final : public Component, public IFailedStartHandler {
+public:
+    explicit ScreenAsAWhole(std::function<void(const std::exception_ptr&)> giveUp) : _giveUp(std::move(giveUp)) {}
+
+    void OnFailedStart(const std::exception_ptr& failure) override {
+        if (const auto giveUp = std::exchange(_giveUp, nullptr)) {
+            giveUp(failure);
+        } else {
+            Log::Exception(failure);
+        }
+    }
+
+private:
+    std::function<void(const std::exception_ptr&)> _giveUp;
+};
+
 } // namespace
 
 void BaseScreensManager::Describe(TypeBuilder<BaseScreensManager>& type) {
     type.Base<Object>();
-    type.Inject<&BaseScreensManager::_uiLoaderService>();
+    type.Inject<&BaseScreensManager::_uiLoaderService, &BaseScreensManager::_messages>();
 }
 
 int BaseScreensManager::TotalScreens() const {
@@ -113,11 +134,17 @@ Node& BaseScreensManager::Create(const std::string& id, ScreenDataPtr screenData
         Node& content = GetViewObject(id, screen.Child(VIEW_CONTENT_INDEX));
         // The foreground blocker shares the content's parent, and stays in front.
         content.SetSiblingIndex(0);
-        ViewModelOf(content).ScreenData = std::move(screenData);
+        ViewModelOf(content).ScreenData = screenData;
     } catch (...) {
         screen.Destroy();
         throw;
     }
+    screen.AddComponent<ScreenAsAWhole>(
+        [self = Handle(this), screen = Handle(&screen), screenData](const std::exception_ptr& failure) {
+            if (self) {
+                self->GiveUp(screen, screenData, failure);
+            }
+        });
     return screen;
 }
 
@@ -128,6 +155,21 @@ ViewModelBase& BaseScreensManager::ViewModelOf(const Node& content) {
         FailOnMissingComponent(content, TypeOf<ViewModelBase>());
     }
     return *viewModel;
+}
+
+void BaseScreensManager::GiveUp(const Handle<Node>& screen, const ScreenDataPtr& screenData,
+                                const std::exception_ptr& failure) {
+    Duskmere::GiveUp(*_messages, GivenUp::Screen, failure);
+    if (screen && !RootOf(*screen).IsLeaving() && !HasNothingBeneath(*screen)) {
+        if (screen == GetCurrent()) {
+            Pop({}, nullptr);
+        } else {
+            ExecuteExitAnimation(*screen, ScreenExitAnimationType::None, nullptr);
+        }
+    }
+    if (screenData && screenData->OnGivenUp) {
+        screenData->OnGivenUp(std::make_exception_ptr(Platform::ReportedError(MessageOf(failure))));
+    }
 }
 
 ViewBaseViewModel& BaseScreensManager::RootOf(const Node& screen) {

@@ -4,6 +4,7 @@
 
 namespace Duskmere {
 
+class IGenericMessagePopupQueue;
 class IUiLoaderService;
 class ViewBaseViewModel;
 class ViewModelBase;
@@ -35,6 +36,8 @@ protected:
     /// The node whose children are the stack; null while there is none.
     virtual Node* StackParent() const = 0;
     virtual Node& GetViewObject(const std::string& id, Node& parent) = 0;
+    /// Whether the player would be left with nothing on screen without it.
+    virtual bool HasNothingBeneath(const Node& /*screen*/) const { return false; }
 
     /// A new screen as the last child of `parent`, inactive until it enters.
     Node& Create(const std::string& id, ScreenDataPtr screenData, bool disableBackgroundBlocker, Node& parent);
@@ -56,8 +59,15 @@ protected:
     Injected<IUiLoaderService> _uiLoaderService;
 
 private:
+    /// A screen a part of which failed as it started goes as one that could not open: the player is told, is back
+    /// on what was beneath it, and whoever opened it hears that it was given up. The first view stays, since there is
+    /// nothing beneath it to go back to.
+    void GiveUp(const Handle<Node>& screen, const ScreenDataPtr& screenData, const std::exception_ptr& failure);
+
     void PopInTurn(int amount, PopScreenSettings settings, std::function<void()> afterLast);
     void PopToIndex(int index, PopScreenSettings settings);
+
+    Injected<IGenericMessagePopupQueue> _messages;
 };
 
 } // namespace Duskmere

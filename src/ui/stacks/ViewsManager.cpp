@@ -40,6 +40,16 @@ void ViewsManager::Pop(PopScreenSettings settings, OnExitAnimationFinishedDelega
     _eventBus->Dispatch(ScreenPoppedEvent{.ScreenId = id}).Forget();
 }
 
+/// A view that is leaving, such as the one that a new view is set in place of, is no place to go back to.
+bool ViewsManager::HasNothingBeneath(const Node& screen) const {
+    for (int index = 0; index < TotalScreens(); ++index) {
+        if (const Handle<Node> other = GetAtIndex(index); other.Get() != &screen && !RootOf(*other).IsLeaving()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 Node& ViewsManager::GetViewObject(const std::string& id, Node& parent) {
     return _uiLoaderService->GetViewObject(id, &parent);
 }

@@ -17,6 +17,7 @@ public:
 private:
     Node* StackParent() const override { return &*_parentUiRect; }
     Node& GetViewObject(const std::string& id, Node& parent) override;
+    bool HasNothingBeneath(const Node& screen) const override;
 
     void Show(const std::string& id, ScreenDataPtr screenData, const ShowScreenSettings& settings,
               Handle<Node> covered);

@@ -15,6 +15,12 @@ struct SimActionDoneEvent : EventBase {
     Handle<const Duskmere::SimActionData> SimActionData;
 };
 
+/// The action's story was given up, before it began or on the way, since something that it needs failed: the player
+/// has been told, it cost nothing, and it will not end.
+struct SimActionGivenUpEvent : EventBase {
+    Handle<const Duskmere::SimActionData> SimActionData;
+};
+
 /// The player wanted to play an action and could not pay for it.
 struct OutOfEnergyEvent : EventBase {
     Duskmere::SimActionId SimActionId;

@@ -4,6 +4,8 @@
 #include "characters/rewards/RewardsGivenEvent.h"
 #include "foundation/game/utils/GlobalStrings.h"
 #include "meta/tutorial/TutorialActionTriggeredEvent.h"
+#include "platform/core/Format.h"
+#include "platform/core/ReportedError.h"
 #include "story/missions/ICampaignService.h"
 #include "story/missions/catalogue/IMissionsDataService.h"
 #include "ui/hubqueue/MainHubInitialSetters.h"
@@ -36,7 +38,7 @@ Task<> SimActionsServiceLogic::PlaySimAction(Handle<const SimActionData> action,
     if (!_scenes->CanLoadScript(StoryScriptPath(*action, mission))) {
         // Why was logged as the script was read. Nothing has changed yet, so the player stays where they are.
         GiveUp(*_messages, GivenUp::Story, nullptr);
-        co_return;
+        GivenUp(action);
     }
     const int cost = energyCost < 0 ? action->EnergyCost : energyCost;
     std::exception_ptr failure;
@@ -50,7 +52,13 @@ Task<> SimActionsServiceLogic::PlaySimAction(Handle<const SimActionData> action,
     }
     if (failure) {
         GiveUpStory(failure);
+        GivenUp(action);
     }
+}
+
+void SimActionsServiceLogic::GivenUp(const Handle<const SimActionData>& action) {
+    _eventBus->DispatchSync(SimActionGivenUpEvent{.SimActionData = action});
+    throw Platform::ReportedError(Format("The story of {0} was given up", action->ActionId.Name()));
 }
 
 void SimActionsServiceLogic::GiveUpStory(const std::exception_ptr& failure) {

@@ -28,6 +28,8 @@ public:
                            Handle<MainHubInitialViewSetter> initialViewSetter,
                            Handle<IGenericMessagePopupQueue> messages);
 
+    /// Ends once the story is set up. A story that is given up before then fails it with a `ReportedError`, once the
+    /// player has been told.
     Task<> PlaySimAction(Handle<const SimActionData> action, int energyCost,
                          std::function<void()> storyCompletedAction);
     void QueueFirstCampaignAction();
@@ -40,6 +42,8 @@ private:
     Task<> OnSimActionCompleted(bool aborted, int energyCost, std::function<void()> storyCompletedAction,
                                 Handle<const SimActionData> action);
     void GiveUpStory(const std::exception_ptr& failure);
+    /// Tells whoever waits on the story that it will not end, and fails the play.
+    [[noreturn]] void GivenUp(const Handle<const SimActionData>& action);
     void ChooseViewToReturnTo();
     void Complete(const Handle<const SimActionData>& action, int energyCost,
                   const std::function<void()>& storyCompletedAction);

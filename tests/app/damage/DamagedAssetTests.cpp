@@ -1,4 +1,5 @@
 #include "characters/inventory/IInventoryService.h"
+#include "foundation/framework/userstate/IUserStateSaver.h"
 #include "support/app/GameTest.h"
 #include "world/actions/ISimActionService.h"
 
@@ -122,6 +123,10 @@ protected:
         const int energy = Energy();
         Play(GetParam().Journey);
         EXPECT_EQ(Energy(), energy);
+        // Vessaly's tour goes on past the end of that journey.
+        if (GetParam().Journey != std::string_view(FirstStoryAndGuide)) {
+            EXPECT_FALSE(Get<IUserStateSaver>().Paused()) << "A tutorial still holds saving, for what will not come";
+        }
         Close();
 
         EXPECT_THAT(SavedState()["InventoryServiceUserData"].dump(), HasSubstr(R"({"Key":"Energy","Value":40})"));
@@ -216,6 +221,39 @@ const DamagedFile DamagedFiles[] = {
         wait PlayAction)",
      PlaysOn, "MothHunt"},
 
+    // The fight's skills are a story of its own, which its scene starts as it starts: the fight's story is given up.
+    {"FightSkills", "Narrative/Combat/CombatSkillsMenu.xml", Emptied, Returning,
+     R"(until ChooseTeam
+        tap ChooseTeam
+        tap ConfirmTeam
+        tap Fight
+        wait The story broke off
+        tap OK
+        wait BoroughAreaView
+        tap GoToMission
+        wait PlayAction)",
+     PlaysOn, "MothHunt"},
+    // The tour leads into a story that cannot be told: the tour ends with it, and the city is the player's again.
+    {"StoryTheTourLeadsTo", "Narrative/Missions/Bellringer/Chapter1/ThirteenOClock/BreadAndAnswers.xml", RandomBytes,
+     New,
+     R"(until FullRewardListView
+        wait Task completed!
+        tap Continue
+        wait show you round
+        tap Got it
+        wait moves the clock
+        tap Got it
+        wait costs energy
+        tap Got it
+        tap GoToMission
+        tap PlayAction
+        wait The story broke off
+        tap OK
+        absent The story broke off
+        tap Story
+        wait StoryTabsView)",
+     PlaysOn, nullptr, 1},
+
     // A screen that cannot open says so, and the player is left where they were.
     // The map opens in its place, and the first story is played from there.
     {"HubScreen", "UI/Views/MainHubView.xml", RandomBytes, New,
@@ -265,6 +303,27 @@ const DamagedFile DamagedFiles[] = {
         wait costs energy
         tap Got it
         tap Play
+        wait StoryTabsView)",
+     PlaysOn, nullptr, 1},
+
+    // The place that the tour sends the player to: the tour ends, instead of asking for Go again and again.
+    {"PlaceTheTourOpens", "UI/Popups/InsideLocationPopup.xml", Emptied, New,
+     R"(allow-error not on screen
+        until FullRewardListView
+        wait Task completed!
+        tap Continue
+        wait show you round
+        tap Got it
+        wait moves the clock
+        tap Got it
+        wait costs energy
+        tap Got it
+        tap GoToMission
+        wait This could not open
+        tap OK
+        absent Tap Go.
+        absent Tap Play.
+        tap Story
         wait StoryTabsView)",
      PlaysOn, nullptr, 1},
 

@@ -1,5 +1,6 @@
 #include "RulesTest.h"
 #include "foundation/game/restrictions/IRestrictionFactory.h"
+#include "platform/core/ReportedError.h"
 #include "world/map/IMapService.h"
 #include "world/tooltips/ISpecialTooltipFactory.h"
 
@@ -42,7 +43,8 @@ TEST_F(Actions, OneWithoutAScriptIsRefusedWithAMessageBeforeTheHubIsLeft) {
     Stories->HasScripts = false;
     const int energy = Held("Energy");
 
-    Begin("TheWatch");
+    // It fails whoever launched it, such as a tutorial's step, once the player has been told.
+    EXPECT_THROW(Begin("TheWatch"), Platform::ReportedError);
     EXPECT_FALSE(Stories->End);
     EXPECT_EQ(Stories->ReturnsToTheHub, 0);
     EXPECT_THAT(Messages->Titles, ElementsAre("The story broke off"));

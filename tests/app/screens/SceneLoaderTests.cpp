@@ -21,6 +21,8 @@ struct StoryProbe final : Component, IStoryTeller {
                                            [](const auto& scene) { return scene->Name(); });
     }
 
+    void GiveUpOnFailedStart(const std::exception_ptr& failure) override { GivenUp = failure; }
+    std::exception_ptr GivenUp;
     static inline bool FailsToSetUp = false;
     bool HasStarted = false;
     /// Story scenes loaded when it was set up.
@@ -34,6 +36,8 @@ struct BattleProbe final : Component, IBattleStarter {
         End = std::move(battleEnded);
     }
 
+    void GiveUpOnFailedStart(const std::exception_ptr& failure) override { GivenUp = failure; }
+    std::exception_ptr GivenUp;
     std::vector<BattleCharacterDefinition> Team;
     BattleEndedCallback End;
 };
@@ -213,6 +217,16 @@ TEST_F(SceneFlow, UnloadingEverythingAbandonsAChangeAtAnyPoint) {
         Await(Loader->LoadSplashScreen());
         EXPECT_EQ(Loaded(), (Names{"FlowStatic", "FlowSplash"}));
     }
+}
+
+TEST_F(SceneFlow, AChangeThatThrowsIsNoLongerUnderWay) {
+    Await(Loader->LoadGameScene(0, true));
+    // There is nothing beneath to return to, and then nothing to cover.
+    EXPECT_THROW(Await(Loader->PopScene(0)), InvalidOperationError);
+    EXPECT_FALSE(Loader->IsChangingScenes());
+    EXPECT_THROW(Await(Loader->PushBattleScene(BattleId("Moths"), nullptr, {}, SimActionId(), 0, true)),
+                 InvalidOperationError);
+    EXPECT_FALSE(Loader->IsChangingScenes());
 }
 
 TEST_F(SceneFlow, AReferenceLoadsOnlyAnEnabledSceneOfTheBuild) {

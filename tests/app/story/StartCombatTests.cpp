@@ -18,6 +18,8 @@ struct StagedBattle final : Component, IBattleStarter {
         End = std::move(battleEnded);
     }
 
+    void GiveUpOnFailedStart(const std::exception_ptr& failure) override { GivenUp = failure; }
+    std::exception_ptr GivenUp;
     BattleId Id;
     std::vector<BattleCharacterDefinition> Team;
     BattleEndedCallback End;

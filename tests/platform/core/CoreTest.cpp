@@ -52,6 +52,23 @@ TEST(Signal, HandlersMayChangeTheListAndDestroyTheSignal) {
     EXPECT_EQ(calls, "13");
 }
 
+TEST(Signal, AHandlerThatThrowsKeepsNoLaterOneFromItsCall) {
+    Signal<> signal;
+    std::string calls;
+    const Subscription first = signal.Subscribe([&] {
+        calls += '1';
+        throw ArgumentError("The first broke");
+    });
+    const Subscription second = signal.Subscribe([&] {
+        calls += '2';
+        throw InvalidOperationError("The second broke");
+    });
+    const Subscription third = signal.Subscribe([&] { calls += '3'; });
+
+    EXPECT_THROW(signal.Raise(), ArgumentError);
+    EXPECT_EQ(calls, "123");
+}
+
 TEST(OrderedMap, KeepsInsertionOrderThroughReplacementRemovalAndCopying) {
     OrderedMap<std::string, int> original{{"c", 1}, {"a", 2}, {"b", 3}};
     original.Set("c", 4);

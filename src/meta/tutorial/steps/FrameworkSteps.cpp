@@ -1,6 +1,7 @@
 #include "meta/tutorial/steps/FrameworkSteps.h"
 
 #include "platform/core/Log.h"
+#include "platform/tasks/MainLoop.h"
 #include "platform/tasks/Waits.h"
 
 namespace Tolvane::Weyrholt::Client {
@@ -29,11 +30,13 @@ void WaitForButtonTapTutorialStepConfig::Describe(TypeBuilder<WaitForButtonTapTu
     type.Fields<&WaitForButtonTapTutorialStepConfig::ButtonId>();
 }
 
+/// However fast or slow the frames come, a screen that opens shows its button within a second.
 Task<> WaitForButtonTapTutorialStep::DoRun() {
-    constexpr int FramesToShow = 60;
-    int frames = 0;
+    constexpr double SecondsToShow = 1;
+    const MainLoop& loop = MainLoop::Current();
+    const double giveUpAt = loop.Time() + SecondsToShow;
     const std::string& button = Config().ButtonId;
-    co_await WaitUntil([&] { return UIElementsRegistry->ContainsElement(button) || ++frames > FramesToShow; });
+    co_await WaitUntil([&] { return UIElementsRegistry->ContainsElement(button) || loop.Time() > giveUpAt; });
     if (!UIElementsRegistry->ContainsElement(button)) {
         throw InvalidOperationError(Format("The tutorial waits for a tap on {0}, which is not on screen", button));
     }

@@ -1,6 +1,7 @@
 #include "meta/tutorial/triggers/TutorialTriggerService.h"
 
 #include "platform/core/Log.h"
+#include "platform/tasks/MainLoop.h"
 #include "world/actions/SimActionData.h"
 
 namespace Duskmere {
@@ -15,8 +16,8 @@ TutorialTriggerService::TutorialTriggerService(Handle<ITutorialManager> tutorial
       _mainHubInitialViewSetter(std::move(mainHubInitialViewSetter)),
       _userDataSerializationService(std::move(userDataSerializationService)),
       _userStateSaver(std::move(userStateSaver)),
-      _triggers(_eventBus->Subscribe<LoginDataEvent, SimActionDoneEvent, BattleStartedEvent, BattleEndedEvent,
-                                     CharacterSelectionViewOpenedEvent, ScreenPushedEvent>(this)),
+      _triggers(_eventBus->Subscribe<LoginDataEvent, SimActionDoneEvent, SimActionGivenUpEvent, BattleStartedEvent,
+                                     BattleEndedEvent, CharacterSelectionViewOpenedEvent, ScreenPushedEvent>(this)),
       _saving(_userDataSerializationService->RegisterUserDataSerializer(&_tutorialTriggerUserData)) {}
 
 void TutorialTriggerService::RunNextTutorialIfAvailableBeforeClaimViews() {
@@ -26,6 +27,7 @@ void TutorialTriggerService::RunNextTutorialIfAvailableBeforeClaimViews() {
 }
 
 void TutorialTriggerService::Dispose() {
+    _disposed = true;
     _runs.Close();
     _saving.Reset();
     _triggers.Reset();
@@ -58,16 +60,24 @@ void TutorialTriggerService::QueueTutorialAfter(const SimActionData& action) {
     }
 }
 
+/// Whatever runs leads through the story, or waits for it to end. Ended once the give-up has unwound, since the step
+/// that launched the story may be waiting on it, and fails with it then.
+Task<> TutorialTriggerService::OnEvent(SimActionGivenUpEvent) {
+    MainLoop::Post([self = Handle(this)] {
+        if (self) {
+            self->_runs.CancelAll();
+        }
+    });
+    return {};
+}
+
 Task<> TutorialTriggerService::OnEvent(BattleStartedEvent event) {
     StartBattleTutorial(event.BattleId, TriggerTime::Battle);
     return {};
 }
 
 Task<> TutorialTriggerService::OnEvent(BattleEndedEvent) {
-    if (!_battleTutorial.IsCompleted()) {
-        _battleTutorial.Cancel();
-        ResumeSaving();
-    }
+    _battleTutorial.Cancel();
     return {};
 }
 
@@ -119,23 +129,31 @@ void TutorialTriggerService::RunQueuedTutorial() {
     }
 }
 
-// A run that a restart or closing the app cancels saves nothing more; the next login starts the saver afresh.
 Task<> TutorialTriggerService::RunBetweenSaves(std::string tutorialId) {
-    _userDataSerializationService->ForceSerialization();
-    _userDataSerializationService->PauseSerialization();
+    const SavingPause pause(*this);
     try {
         co_await _tutorialManager->RunTutorial(tutorialId, /*skipIfCompleted=*/true);
     } catch (const std::exception& failure) {
         Log::Exception(failure);
     }
-    ResumeSaving();
 }
 
-void TutorialTriggerService::ResumeSaving() {
-    if (_userStateSaver->Running()) {
-        _userDataSerializationService->ResumeSerialization();
-        _userDataSerializationService->ForceSerialization();
+TutorialTriggerService::SavingPause::SavingPause(TutorialTriggerService& service) : _service(service) {
+    _service._userDataSerializationService->ForceSerialization();
+    if (_service._runsPausingSaves++ == 0) {
+        _service._userDataSerializationService->PauseSerialization();
     }
+}
+
+TutorialTriggerService::SavingPause::~SavingPause() {
+    const bool last = --_service._runsPausingSaves == 0;
+    if (_service._disposed || !_service._userStateSaver->Running()) {
+        return;
+    }
+    if (last) {
+        _service._userDataSerializationService->ResumeSerialization();
+    }
+    _service._userDataSerializationService->ForceSerialization();
 }
 
 } // namespace Duskmere

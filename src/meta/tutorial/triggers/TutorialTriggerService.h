@@ -15,13 +15,15 @@
 namespace Duskmere {
 
 /// Watches the game for the triggers of tutorials. Battles and views start theirs at once; a finished action's waits in
-/// a saved queue for the hub. Periodic saving rests while one runs, so one that is cut short begins again. A battle's
-/// tutorial goes with its battle, since it would wait for ever for a stage that a battle given up never reaches.
+/// a saved queue for the hub. Periodic saving rests while one runs, so one that is cut short begins again, and resumes
+/// with a save however the last of them ends. A battle's tutorial goes with its battle, and every tutorial with a story
+/// that is given up, since each would wait for ever for what will not come.
 class TutorialTriggerService final : public Object,
                                      public ITutorialTriggerService,
                                      public IDisposable,
                                      IEventListener<LoginDataEvent>,
                                      IEventListener<SimActionDoneEvent>,
+                                     IEventListener<SimActionGivenUpEvent>,
                                      IEventListener<BattleStartedEvent>,
                                      IEventListener<BattleEndedEvent>,
                                      IEventListener<CharacterSelectionViewOpenedEvent>,
@@ -46,6 +48,7 @@ private:
 
     Task<> OnEvent(LoginDataEvent event) override;
     Task<> OnEvent(SimActionDoneEvent event) override;
+    Task<> OnEvent(SimActionGivenUpEvent event) override;
     Task<> OnEvent(BattleStartedEvent event) override;
     Task<> OnEvent(BattleEndedEvent event) override;
     Task<> OnEvent(CharacterSelectionViewOpenedEvent event) override;
@@ -57,7 +60,19 @@ private:
     void QueueTutorial(const std::string& tutorialId, bool runAfterClaimView);
     void RunQueuedTutorial();
     Task<> RunBetweenSaves(std::string tutorialId);
-    void ResumeSaving();
+
+    /// Holds periodic saving paused for as long as a tutorial runs, however it ends; the last to end resumes it and
+    /// saves. One that the service's disposal ends saves nothing more: the next login starts the saver afresh.
+    class SavingPause {
+    public:
+        explicit SavingPause(TutorialTriggerService& service);
+        SavingPause(const SavingPause&) = delete;
+        SavingPause& operator=(const SavingPause&) = delete;
+        ~SavingPause();
+
+    private:
+        TutorialTriggerService& _service;
+    };
 
     Handle<ITutorialManager> _tutorialManager;
     Handle<IEventBus> _eventBus;
@@ -72,6 +87,8 @@ private:
     Subscription _pops;
     Subscription _saving;
     CancellationScope _runs;
+    int _runsPausingSaves = 0;
+    bool _disposed = false;
 };
 
 } // namespace Duskmere

@@ -27,6 +27,9 @@ public:
     void OnCommandFailed(std::function<void(const std::exception_ptr&)> handler) {
         _commandFailed = std::move(handler);
     }
+    /// Its blocks call it for a command that throws as it starts; a command whose failure comes later, from what it
+    /// waits on, calls it itself, once the failure is logged.
+    void CommandFailed(const std::exception_ptr& failure);
 
     /// Those of a class or interface, in authored order.
     template <class T = Command>
@@ -68,8 +71,6 @@ private:
     void SetParts(Parts parts);
     void Adopt(Block& block);
     void InjectCommands();
-    /// For its blocks.
-    void CommandFailed(const std::exception_ptr& failure);
     void CheckBlock(AssetCheck& check, const Block& block) const;
     void CheckCommand(AssetCheck& check, const Command& command) const;
     [[noreturn]] static void FailOnVariable(std::string_view key, const Type& type);

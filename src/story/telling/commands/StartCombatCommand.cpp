@@ -2,10 +2,9 @@
 
 #include "battle/selection/CharacterSelectionViewModelData.h"
 #include "foundation/game/utils/GlobalStrings.h"
+#include "platform/core/Log.h"
 #include "platform/tasks/Waits.h"
 #include "ui/hubqueue/MainHubInitialSetters.h"
-#include "ui/messages/GivingUp.h"
-#include "ui/messages/IGenericMessagePopupQueue.h"
 #include "ui/navigation/IScreensNavigationService.h"
 #include "ui/scenes/SceneLoader.h"
 
@@ -16,8 +15,7 @@ void StartCombatCommand::Describe(TypeBuilder<StartCombatCommand>& type) {
     type.Base<StoryCommand>();
     Present(type, "StartCombat", {"Combat", "Start Combat", "Starts a battle", Rgb(150, 40, 95)});
     type.Fields<&Self::_continuationBlock>();
-    type.Inject<&Self::_sceneLoader, &Self::_screensNavigationService, &Self::_mainHubInitialViewSetter,
-                &Self::_messages>();
+    type.Inject<&Self::_sceneLoader, &Self::_screensNavigationService, &Self::_mainHubInitialViewSetter>();
 }
 
 void StartCombatCommand::OnEnter() {
@@ -29,6 +27,12 @@ void StartCombatCommand::OnEnter() {
     selection->EnergyCost = ViewModel().EnergyCost();
     selection->CharactersSelected = [self](auto team) { self->OnCharactersSelected(std::move(team)); };
     selection->SelectionCanceled = [self] { self->ViewModel().FinishStoryTelling(/*aborted=*/true); };
+    // The story cannot go on without its fight, as when the screen cannot open at all.
+    selection->OnGivenUp = [self](const std::exception_ptr& failure) {
+        if (self) {
+            self->GetFlowchart().CommandFailed(failure);
+        }
+    };
     _screensNavigationService->PushView(GlobalStrings::Views::CharacterSelectionView, ScreenEnterAnimationType::None,
                                         selection);
 }
@@ -49,11 +53,9 @@ Task<> StartCombatCommand::SwitchToBattle(std::vector<BattleCharacterDefinition>
         failure = std::current_exception();
     }
     if (failure) {
-        GiveUp(*_messages, GivenUp::Story, failure, [self = Handle(this)] {
-            if (self) {
-                self->ViewModel().FinishStoryTelling(/*aborted=*/true);
-            }
-        });
+        // Logged here, since the story only tells why.
+        Log::Exception(failure);
+        GetFlowchart().CommandFailed(failure);
     }
 }
 

@@ -4,7 +4,6 @@
 
 namespace Duskmere {
 
-class IGenericMessagePopupQueue;
 class IScreensNavigationService;
 class MainHubInitialViewSetter;
 class SceneLoader;
@@ -28,7 +27,6 @@ private:
     Injected<SceneLoader> _sceneLoader;
     Injected<IScreensNavigationService> _screensNavigationService;
     Injected<MainHubInitialViewSetter> _mainHubInitialViewSetter;
-    Injected<IGenericMessagePopupQueue> _messages;
 
     BattleId _battleId;
 };
