@@ -1,5 +1,6 @@
 #include "backend/Database.h"
 
+#include "backend/FaultyVfs.h"
 #include "platform/core/Errors.h"
 #include "platform/device/Files.h"
 
@@ -75,7 +76,8 @@ Database::Database(const std::filesystem::path& file, const char* schema)
 
 void Database::Open() {
     sqlite3* connection = nullptr;
-    const int status = sqlite3_open(_file.c_str(), &connection);
+    const int status =
+        sqlite3_open_v2(_file.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, FaultyVfsName());
     _connection.reset(connection);
     Check(status);
     Check(sqlite3_busy_timeout(connection, BusyTimeoutMs));

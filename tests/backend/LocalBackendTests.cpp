@@ -5,6 +5,7 @@
 #include "platform/device/Files.h"
 #include "platform/json/Json.h"
 #include "platform/net/CurlTransport.h"
+#include "support/platform/InjectedFault.h"
 #include "support/platform/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
@@ -189,6 +190,31 @@ TEST_F(LocalBackendTest, ASavedStateThatIsNoObjectIsDamage) {
     Database(options.DataFolder / "players.sqlite", "").Run("UPDATE players SET state = '[1,2]'");
     EXPECT_THAT([&] { backend.emplace(options); },
                 testing::ThrowsMessage<DamagedFileError>(HasSubstr("cannot be read")));
+}
+
+// Each read, write, sync and lock of a save fails in turn, with an I/O error, a full disk or a busy lock: each costs at
+// most the save that met it, and its reply says whether it was saved.
+TEST_F(LocalBackendTest, AFailedCallOfTheDatabaseKeepsTheStateThatWasSavedBefore) {
+    for (const std::string kind : {"io", "full", "busy"}) {
+        const Subscription counted = Testing::InjectFault("database:0");
+        backend.emplace(options);
+        address = backend->Address();
+        Json token = LogIn("secret")["token"];
+        token = ParseJson(Sync(token).Body)["token"];
+        const long long callsOfASave = Faults::Counts()["database"];
+        int failed = 0;
+        for (long long call = 1; call <= callsOfASave; ++call) {
+            const std::string saved = StateOf("secret");
+            const std::string state = fmt::format(R"({{"N":{}}})", call);
+            const Subscription fault = Testing::InjectFault(fmt::format("database:{}:{}", call, kind));
+            const HttpResponse reply = Sync(token, fmt::format(R"({{"player":{}}})", state));
+            Faults::Stop();
+            token = reply.IsSuccess() ? ParseJson(reply.Body)["token"] : token;
+            failed += reply.IsSuccess() ? 0 : 1;
+            EXPECT_EQ(StateOf("secret"), reply.IsSuccess() ? state : saved) << kind << " " << call;
+        }
+        EXPECT_GT(failed, 0) << kind;
+    }
 }
 
 TEST_F(LocalBackendTest, AnAcknowledgedSaveSurvivesAKill) {

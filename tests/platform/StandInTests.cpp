@@ -11,6 +11,7 @@
 #include "platform/device/Files.h"
 #include "platform/render/sprites/Sprite.h"
 #include "platform/render/world/SpriteRenderer.h"
+#include "support/platform/InjectedFault.h"
 #include "support/platform/RenderingTest.h"
 #include "support/platform/TemporaryFolder.h"
 
@@ -45,6 +46,9 @@ struct DamagedFiles {
         WriteFileAtomically(Folder / "Damaged/NoiseTemplate.xml", Noise());
         WriteFileAtomically(Folder / "Damaged/Sign.xml", "<Node name='Sign'/>");
         WriteFileAtomically(Folder / "Damaged/Sign.clip.xml", Noise());
+        WriteFileAtomically(Folder / "Loads/Square.svg",
+                            R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"/>)");
+        WriteFileAtomically(Folder / "Loads/Sign.xml", "<Node name='Sign'/>");
     }
 
     TemporaryFolder Folder;
@@ -140,6 +144,22 @@ TEST_F(StandIns, WhatHasNoStandInStillFailsForWhoeverAskedAndADamagedNeighbourCo
     EXPECT_THAT(Logs.TakeErrors(), testing::IsEmpty());
     EXPECT_EQ(Assets().Load<Timeline>("Damaged/Sign")->Length(), 0) << "the clip itself is what stands in";
     EXPECT_THAT(Logs.TakeErrors(), ElementsAre(StartsWith("Damaged/Sign.clip.xml:")));
+}
+
+// A load that fails as the disk would is a file that cannot be read: a picture gives way to its stand-in, a document
+// fails for whoever asked, and either can be loaded again once the fault is gone.
+TEST_F(StandIns, ALoadThatFailsCostsOnlyItsFileAndNamesIt) {
+    {
+        const Subscription fault = InjectFault("assets:1");
+        EXPECT_EQ(Assets().Load<Sprite>("Loads/Square")->Size(), Vector2(1));
+        EXPECT_THAT(Logs.TakeErrors(), ElementsAre(StartsWith("Loads/Square.svg:1: the file cannot be read")));
+    }
+    {
+        const Subscription fault = InjectFault("assets:1");
+        EXPECT_THAT([&] { Assets().Load<Template>("Loads/Sign"); },
+                    testing::ThrowsMessage<AssetError>(StartsWith("Loads/Sign.xml: the file cannot be read")));
+    }
+    EXPECT_EQ(Assets().Load<Template>("Loads/Sign")->Root().Name(), "Sign");
 }
 
 } // namespace

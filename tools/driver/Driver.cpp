@@ -2,6 +2,7 @@
 
 #include "driver/LoggedErrors.h"
 #include "driver/Reports.h"
+#include "platform/core/Faults.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/display/WindowlessDisplay.h"
 #include "platform/render/drawing/Bitmap.h"
@@ -62,6 +63,7 @@ void Driver::PerformBare(std::string_view name, Json& answer) {
     const std::map<Text, std::function<void()>> commands{
         {"state", [&] { answer.update(ReportState(_session)); }},
         {"stats", [&] { answer.update(ReportStats(_session)); }},
+        {"operations", [&] { answer["operations"] = Faults::Counts(); }},
         {"background", [&] { Send(PauseEvent{.IsPaused = true}); }},
         {"foreground", [&] { Send(PauseEvent{.IsPaused = false}); }},
         {"quit", [&] { Send(QuitEvent{}); }},

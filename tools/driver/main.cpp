@@ -2,6 +2,7 @@
 #include "driver/Driver.h"
 #include "driver/LoggedErrors.h"
 #include "driver/Reports.h"
+#include "platform/core/Faults.h"
 #include "platform/core/Random.h"
 
 #include <CLI/App.hpp>
@@ -23,6 +24,8 @@ struct Arguments {
     std::string Script;
     bool HasFreshProfile = false;
     bool ChecksAssets = false;
+    std::string Fault;
+    bool CountsOperations = false;
 };
 
 void AddDriverOptions(CLI::App& commandLine, Arguments& arguments) {
@@ -33,6 +36,8 @@ void AddDriverOptions(CLI::App& commandLine, Arguments& arguments) {
     commandLine.add_flag("--window", arguments.Options.IsInWindow, "Paint every frame in a window, to measure it");
     commandLine.add_flag("--check-assets", arguments.ChecksAssets, "Print every fault of the assets and the content");
     commandLine.add_flag("--fresh-profile", arguments.HasFreshProfile, "Be a new player, and keep nothing");
+    commandLine.add_option("--fail", arguments.Fault, "Fail an operation: SEAM:N, or SEAM:N+ from N on, then :KIND");
+    commandLine.add_flag("--count-operations", arguments.CountsOperations, "Count what passes each seam of --fail");
     commandLine.add_option("--scene", arguments.Options.Host.FirstScene, "The scene to start in")
         ->capture_default_str();
     commandLine.add_option("--assets", arguments.ExtraAssets, "A folder of assets that adds to the game's")
@@ -98,6 +103,9 @@ bool Play(const Arguments& arguments, LoggedErrors& errors) {
 int Run(Arguments& arguments) {
     const bool keepsNothing = arguments.HasFreshProfile || arguments.ChecksAssets;
     const Subscription profile = keepsNothing ? UseFreshProfile(arguments.Options.Host) : Subscription();
+    if (!arguments.Fault.empty() || arguments.CountsOperations) {
+        Faults::Start(arguments.Fault.empty() ? Faults::Plan() : Faults::ReadPlan(arguments.Fault));
+    }
     LoggedErrors errors;
     const bool hasPassed =
         arguments.ChecksAssets ? PrintAssetFaults(arguments.Options, std::cout) : Play(arguments, errors);

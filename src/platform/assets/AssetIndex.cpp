@@ -1,6 +1,7 @@
 #include "platform/assets/AssetIndex.h"
 
 #include "platform/assets/Asset.h"
+#include "platform/core/Faults.h"
 
 #include <fstream>
 #include <sstream>
@@ -47,7 +48,7 @@ std::string AssetIndex::Read(const AssetFile& file) {
     if (fs::is_directory(file.File)) {
         throw AssetError(file.Name + ": a folder is in the file's place");
     }
-    if (!stream) {
+    if (!stream || Faults::AssetFault(file.Name)) {
         throw AssetError(file.Name + ": the file cannot be read");
     }
     std::ostringstream text;

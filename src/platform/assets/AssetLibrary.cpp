@@ -3,6 +3,7 @@
 #include "platform/assets/AssetBuilder.h"
 #include "platform/assets/AssetIndex.h"
 #include "platform/assets/DocumentStore.h"
+#include "platform/core/Faults.h"
 #include "platform/core/Log.h"
 #include "platform/reflection/TypeRegistry.h"
 
@@ -188,6 +189,9 @@ std::shared_ptr<Asset> AssetLibrary::Build(const AssetFile& file) {
     } else {
         const SourceLocation origin{std::make_shared<const std::string>(file.Name), 1};
         try {
+            if (Faults::AssetFault(file.Name)) {
+                throw IoError("the file cannot be read");
+            }
             asset = _importers.at(file.File.extension()).Make(file.File);
         } catch (const AssetError&) {
             throw;

@@ -1,6 +1,7 @@
 #include "platform/device/Files.h"
 
 #include "platform/core/Errors.h"
+#include "platform/core/Faults.h"
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -19,6 +20,13 @@ namespace fs = std::filesystem;
     throw IoError(fmt::format("Could not {} {}: {}", action, path.string(), reason));
 }
 
+/// Whether the injector chose this operation to fail, with the reason in `errno` as the system would give it.
+bool IsInjectedFault(Faults::FileOperation operation, const fs::path& path) {
+    const int fault = Faults::FileFault(operation, path.native());
+    errno = fault != 0 ? fault : errno;
+    return fault != 0;
+}
+
 class OpenFile {
 public:
     OpenFile(fs::path path, int flags)
@@ -31,6 +39,9 @@ public:
     ~OpenFile() { close(_descriptor); }
 
     std::string ReadAll() const {
+        if (IsInjectedFault(Faults::FileOperation::Read, _path)) {
+            Fail("read", _path);
+        }
         std::string content;
         std::array<char, 16384> buffer;
         while (const ssize_t count = TEMP_FAILURE_RETRY(read(_descriptor, buffer.data(), buffer.size()))) {
@@ -43,6 +54,9 @@ public:
     }
 
     void Write(std::string_view content) const {
+        if (IsInjectedFault(Faults::FileOperation::Write, _path)) {
+            Fail("write", _path);
+        }
         while (!content.empty()) {
             const ssize_t count = TEMP_FAILURE_RETRY(write(_descriptor, content.data(), content.size()));
             if (count < 0) {
@@ -53,7 +67,7 @@ public:
     }
 
     void Commit() const {
-        if (fsync(_descriptor) != 0) {
+        if (IsInjectedFault(Faults::FileOperation::Write, _path) || fsync(_descriptor) != 0) {
             Fail("write", _path);
         }
     }
@@ -68,6 +82,9 @@ fs::path FolderOf(const fs::path& file) {
 }
 
 void MakeFolderOf(const fs::path& file) {
+    if (IsInjectedFault(Faults::FileOperation::MakeFolder, file)) {
+        Fail("make the folder of", file);
+    }
     std::error_code reportedByOpen;
     fs::create_directories(FolderOf(file), reportedByOpen);
 }
@@ -110,7 +127,7 @@ void WriteFileAtomically(const fs::path& path, std::string_view content) {
     MakeFolderOf(path);
     const fs::path draft = path.string() + ".tmp";
     WriteDraft(draft, content);
-    if (std::rename(draft.c_str(), path.c_str()) != 0) {
+    if (IsInjectedFault(Faults::FileOperation::Rename, path) || std::rename(draft.c_str(), path.c_str()) != 0) {
         const int reason = errno;
         unlink(draft.c_str());
         errno = reason;

@@ -1,5 +1,9 @@
 #include "platform/net/HttpClient.h"
 
+#include "platform/core/Faults.h"
+
+#include <fmt/format.h>
+
 namespace Platform {
 
 Task<HttpResponse> HttpClient::Post(HttpRequest request) {
@@ -17,7 +21,7 @@ Task<HttpResponse> HttpClient::Post(HttpRequest request) {
 
 HttpResponse HttpClient::PostAndWait(const HttpRequest& request, std::stop_token stop) {
     const Subscription underWay = CountAsUnderWay();
-    return _transport.Post(request, stop);
+    return Send(request, stop);
 }
 
 void HttpClient::Dispose() {
@@ -34,10 +38,25 @@ Subscription HttpClient::CountAsUnderWay() {
 
 void HttpClient::Carry(const HttpRequest& request, const TaskCompletionSource<HttpResponse>& reply) {
     try {
-        reply.TrySetResult(_transport.Post(request, _shutdown.get_token()));
+        reply.TrySetResult(Send(request, _shutdown.get_token()));
     } catch (...) {
         reply.TrySetException(std::current_exception());
     }
+}
+
+HttpResponse HttpClient::Send(const HttpRequest& request, std::stop_token stop) {
+    switch (Faults::ReplyFault(request.Url)) {
+    case Faults::HttpFault::None: break;
+    case Faults::HttpFault::Refused: return {.StatusCode = 503, .ReasonPhrase = "Service Unavailable"};
+    case Faults::HttpFault::NoConnection:
+        throw HttpError(fmt::format("No reply from {}: Could not connect to server", request.Url));
+    case Faults::HttpFault::Truncated: {
+        HttpResponse reply = _transport.Post(request, stop);
+        reply.Body.resize(reply.Body.size() / 2);
+        return reply;
+    }
+    }
+    return _transport.Post(request, stop);
 }
 
 } // namespace Platform

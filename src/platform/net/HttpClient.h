@@ -27,6 +27,8 @@ public:
 
 private:
     Subscription CountAsUnderWay();
+    /// The transport's reply, unless the fault injector spoils it.
+    HttpResponse Send(const HttpRequest& request, std::stop_token stop);
     void Carry(const HttpRequest& request, const TaskCompletionSource<HttpResponse>& reply);
 
     CurlTransport _transport;

@@ -2,6 +2,7 @@
 #include "foundation/framework/analytics/TLBackendEventTracker.h"
 #include "foundation/session/SessionTest.h"
 #include "platform/device/Files.h"
+#include "support/platform/InjectedFault.h"
 
 namespace Duskmere::Testing {
 namespace {
@@ -113,6 +114,31 @@ TEST_F(BackendAnalyticsTest, APayloadRefusedAsMalformedIsDroppedAndTheNextFollow
     AwaitPendingFile("");
     RunFrames();
     EXPECT_THAT(tracker->Names(), testing::Not(testing::Contains(testing::HasSubstr("Error"))));
+}
+
+// Each of the five operations of a write fails in turn, from then on: that is said once, however many writes fail, and
+// the next change after the fault writes the file whole.
+TEST_F(BackendAnalyticsTest, AFileThatCannotBeWrittenIsSaidOnceAndWrittenAgainAtTheNextChange) {
+    BeginRun();
+    const auto said = [&] {
+        const std::vector<std::string> warnings = Logs.Take(LogLevel::Warning);
+        return std::ranges::count_if(
+            warnings, [](const std::string& line) { return line.find("kept only until") != std::string::npos; });
+    };
+    std::string kept;
+    for (int operation = 1; operation <= 5; ++operation) {
+        {
+            const Subscription fault = Platform::Testing::InjectFault(fmt::format("files:{}+", operation));
+            sender->SendEvent(R"({"n":1})");
+            RunUntil([&] { return Platform::Faults::Counts()["files"] >= operation; });
+            sender->SendEvent(R"({"n":2})");
+            RunUntil([&] { return Platform::Faults::Counts()["files"] > operation; });
+        }
+        EXPECT_EQ(said(), 1) << operation;
+        sender->SendEvent(R"({"n":3})");
+        kept += "{\"n\":1}\n{\"n\":2}\n{\"n\":3}\n";
+        AwaitPendingFile(kept);
+    }
 }
 
 TEST_F(BackendAnalyticsTest, TheNextRunSendsTheBacklogFirstLessItsTornLines) {

@@ -5,6 +5,7 @@
 #include "platform/device/SettingsStore.h"
 #include "support/platform/EngineTest.h"
 #include "support/platform/FileSizeLimit.h"
+#include "support/platform/InjectedFault.h"
 #include "support/platform/TemporaryFolder.h"
 
 namespace Platform::Testing {
@@ -53,6 +54,39 @@ TEST(FilesTest, AWriteThatFindsNoRoomKeepsTheOldContentAndLeavesNoDraft) {
     }
     EXPECT_EQ(ReadFile(folder / "file"), "old");
     EXPECT_FALSE(fs::exists(folder / "file.tmp"));
+}
+
+// A replacement is five operations: the folder, the draft's write and sync, the rename and the folder's sync.
+TEST(FilesTest, EachFailedOperationNamesItsFileAndCauseAndLeavesNoDraft) {
+    struct Row {
+        std::string_view Fault;
+        std::string_view Message;
+        std::string_view Left;
+    };
+    for (const Row& row : {
+             Row{"files:1:full", "Could not make the folder of {}/file: No space left on device", "old"},
+             Row{"files:2:full", "Could not write {}/file.tmp: No space left on device", "old"},
+             Row{"files:3", "Could not write {}/file.tmp: Input/output error", "old"},
+             Row{"files:4", "Could not replace {}/file: Input/output error", "old"},
+             Row{"files:5", "Could not write {}: Input/output error", "new"},
+             Row{"files:6", "Could not read {}/file: Input/output error", "new"},
+         }) {
+        const TemporaryFolder folder;
+        WriteFileAtomically(folder / "file", "old");
+        const std::string message = fmt::format(fmt::runtime(row.Message), folder.Path().string());
+        {
+            const Subscription fault = InjectFault(row.Fault);
+            EXPECT_THAT(
+                [&] {
+                    WriteFileAtomically(folder / "file", "new");
+                    ReadFile(folder / "file");
+                },
+                testing::ThrowsMessage<IoError>(message))
+                << row.Fault;
+        }
+        EXPECT_EQ(ReadFile(folder / "file"), row.Left) << row.Fault;
+        EXPECT_FALSE(fs::exists(folder / "file.tmp")) << row.Fault;
+    }
 }
 
 TEST(SettingsStoreTest, EveryDamagedFileIsSetAsideAndReported) {

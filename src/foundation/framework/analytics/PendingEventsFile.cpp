@@ -108,8 +108,13 @@ void PendingEventsFile::WriteChanges(const std::stop_token& stop) {
         lock.unlock();
         try {
             WriteFileAtomically(_file, text);
-        } catch (const IoError&) {
+            _isFailingToWrite = false;
+        } catch (const IoError& failure) {
             // The payloads are still queued, and the next change writes the file again.
+            if (!std::exchange(_isFailingToWrite, true)) {
+                Log::Warning(
+                    fmt::format("The events waiting to be sent are kept only until the game ends: {}", failure.what()));
+            }
         }
         lock.lock();
     }

@@ -53,6 +53,8 @@ private:
     std::condition_variable_any _changed;
     std::map<std::uint64_t, std::string> _payloads;
     bool _isDirty = false;
+    /// Whether the last write failed, which is logged once until one succeeds again. The writer's alone.
+    bool _isFailingToWrite = false;
     std::jthread _writer;
 };
 
