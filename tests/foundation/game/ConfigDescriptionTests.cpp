@@ -168,7 +168,11 @@ INSTANTIATE_TEST_SUITE_P(Rules, ConfigDescriptionTest, testing::Values(
     Mistake{"GrindingActions", 10, {{"_GA_MechanicIDs", "ParadeCozy,ParadeBookish"}}, "_GA_MechanicIDs",
             "On SAT 0 of these groups hold"},
     Mistake{"GrindingActions", 2, {{"_GA_SpecialTooltip", "Weather: {Weather}"}}, "_GA_SpecialTooltip", "not {Weather}"},
-    Mistake{"Battles", 1, {{"_MapId", nullptr}}, "_MapId", "required beside \"_Enemies\""}));
+    Mistake{"Battles", 1, {{"_MapId", nullptr}}, "_MapId", "required beside \"_Enemies\""},
+    Mistake{"ComboSpecialSkills", 0, {{"_Character", nullptr}}, "_CharacterRarity",
+            "The row needs one of \"_CharacterRarity\", \"_Character\""},
+    Mistake{"ComboSpecialSkills", 2, {{"_Character", "Bram"}}, "_Character",
+            "The login reads \"_CharacterRarity\" and ignores this column beside it"}));
 
 INSTANTIATE_TEST_SUITE_P(ReadingOrder, ConfigDescriptionTest, testing::Values(
     Mistake{"MainStory", 0, {{"_A1UnlockedBy", "SpecialDelivery"}}, "_A1UnlockedBy", "read only after this row"},
