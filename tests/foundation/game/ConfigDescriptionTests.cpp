@@ -209,8 +209,11 @@ INSTANTIATE_TEST_SUITE_P(Fighters, ConfigDescriptionTest, testing::Values(
     Mistake{"Characters", 2, {{"_ComboSkill", "SecondHand"}}, "_ComboSkill",
             "is of type Skill, and this column takes a Combo"},
     Mistake{"Characters", 3, {{"_ComboSkill", "RushHour"}}, "_ComboSkill", "so Bram gets no half of it"},
+    Mistake{"Characters", 1, {{"_SpecialSkillID", "Landslide"}}, "_CharacterID",
+            "\"ComboSpecialSkills\" gives neither Vessaly nor its rarity \"_Special_Points_Bar\""},
     Mistake{"Characters", 2, {{"_SpecialSkillID", "Landslide"}}, "_CharacterID",
-            "\"ComboSpecialSkills\" gives neither Quenna nor its rarity \"_Special_Points_Bar\""},
+            "her own row of \"ComboSpecialSkills\", which the login reads in place of her rarity's, has no "
+            "\"_Special_Points_Bar\""},
     Mistake{"Battles", 1, {{"_ForcedSkills", "HotDelivery,Scorch"}}, "_ForcedSkills",
             "'HotDelivery' is not one of MainHeroine's own"},
     Mistake{"Enemies", 3, {{"_Combat_BaseStat_Health", 2000000000}}, "_Combat_BaseStat_Health",

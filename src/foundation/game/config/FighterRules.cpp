@@ -98,6 +98,11 @@ std::optional<std::string> NeedsBar(const Json& config, const std::string& skill
     if (bars && bars->contains(barColumn)) {
         return std::nullopt;
     }
+    if (bars && !bars->contains("_CharacterRarity")) {
+        return fmt::format("The skill '{}' charges a bar of {}, and her own row of \"ComboSpecialSkills\", which the "
+                           "login reads in place of her rarity's, has no \"{}\"",
+                           skill, fighter, barColumn);
+    }
     return fmt::format("The skill '{}' charges a bar of {}, and \"ComboSpecialSkills\" gives neither {} nor its "
                        "rarity \"{}\"",
                        skill, fighter, fighter, barColumn);
