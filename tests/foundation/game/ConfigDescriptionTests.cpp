@@ -240,6 +240,19 @@ TEST_F(ConfigDescriptionTest, HarmlessEditsPass) {
     EXPECT_THAT(Faults(content), testing::IsEmpty());
 }
 
+// The game adds the bonus of each worn piece to her stat before it grows; two pieces of a category are never worn.
+TEST_F(ConfigDescriptionTest, ClothesThatTakeAStatPastWhatItHoldsAreNamedAtTheWearersStat) {
+    for (Json& piece : content.Config["Clothes"]) {
+        if (piece["_ClothesID"] == "KeepersCoat") {
+            piece["_StatIncrease"] = 2'000'000'000;
+        }
+    }
+    const auto place = HasSubstr(R"(config/Characters.json:2: row 1, column "_Combat_BaseStat_Health", value 100)");
+    EXPECT_THAT(Faults(content),
+                testing::ElementsAre(
+                    testing::AllOf(place, HasSubstr("wearing KeepersCoat and MossSweater, the Health would be more"))));
+}
+
 TEST_F(ConfigDescriptionTest, ANoteNamesNoBattle) {
     content.Config["Battles"].push_back({{"_Id", "Battle_Draft"}, {"_MapId", "ParkArena"}});
     content.Config["MainStory"][1]["_A2_CombatID"] = "Battle_Draft";
