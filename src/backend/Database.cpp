@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace Duskmere::Backend {
 namespace {
@@ -13,11 +14,14 @@ namespace fs = std::filesystem;
 
 constexpr int BusyTimeoutMs = 5000;
 
+/// SQLite keeps these beside the database while it is open, and may not find them as it left them.
+constexpr const char* CompanionSuffixes[] = {"-wal", "-shm", "-journal"};
+
 /// What can be told without opening the file. SQLite would take an empty file for a new database and write over it,
-/// though a database that was ever used is never empty.
+/// though a database that was ever used is never empty. A link is followed, as SQLite follows it.
 void RefuseUnusable(const fs::path& file) {
     std::error_code error;
-    const fs::file_status status = fs::symlink_status(file, error);
+    const fs::file_status status = fs::status(file, error);
     if (!fs::exists(status)) {
         return;
     }
@@ -27,7 +31,15 @@ void RefuseUnusable(const fs::path& file) {
     if (fs::file_size(file, error) == 0) {
         throw Platform::DamagedFileError(file, "is empty");
     }
-    for (const fs::path& path : {file, file.parent_path()}) {
+    const fs::path real = fs::canonical(file, error);
+    for (const char* suffix : CompanionSuffixes) {
+        const fs::path companion = real.string() + suffix;
+        if (const fs::file_status kind = fs::symlink_status(companion, error);
+            fs::exists(kind) && !fs::is_regular_file(kind)) {
+            throw Platform::DamagedFileError(companion, "is not a file");
+        }
+    }
+    for (const fs::path& path : {real, real.parent_path()}) {
         if (!Platform::IsWritableByOwner(path)) {
             throw Platform::DamagedFileError(path, "is read-only", /*isReadOnly=*/true);
         }
@@ -43,11 +55,13 @@ Database::Database(const std::filesystem::path& file, const char* schema)
         Open();
         CheckIntegrity();
         Prepare(schema);
+        NoteIdentity();
         return;
     }
     try {
         Open();
         Prepare(schema);
+        NoteIdentity();
     } catch (const Platform::IoError&) {
         // Left empty, it would pass for a damaged database at the next start.
         _connection.reset();
@@ -101,6 +115,40 @@ void Database::InTransaction(const std::function<void()>& work) {
     }
 }
 
+void Database::NoteIdentity() {
+    struct stat status{};
+    if (::stat(_file.c_str(), &status) != 0) {
+        throw Platform::DamagedFileError(_file, "vanished as it was opened");
+    }
+    _device = status.st_dev;
+    _inode = status.st_ino;
+    _largestSize = status.st_size;
+}
+
+void Database::RefuseIfDisplaced() {
+    if (const auto displacement = FindDisplacement()) {
+        // Closing would copy the journal into whatever now lies there; the file stays as it was found.
+        sqlite3_db_config(_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        throw Platform::DamagedFileError(_file, *displacement);
+    }
+}
+
+std::optional<std::string> Database::FindDisplacement() {
+    struct stat status{};
+    if (::stat(_file.c_str(), &status) != 0) {
+        return "is gone: it was taken away while in use";
+    }
+    if (status.st_dev != _device || status.st_ino != _inode) {
+        return "was replaced by another file while in use";
+    }
+    if (static_cast<std::uint64_t>(status.st_size) < _largestSize) {
+        return fmt::format("is damaged: it was cut short from {} to {} bytes while in use", _largestSize,
+                           status.st_size);
+    }
+    _largestSize = status.st_size;
+    return std::nullopt;
+}
+
 void Database::CheckIntegrity() {
     // Reads every page, so that damage anywhere is found before anything is written.
     if (const auto verdict = Run("PRAGMA quick_check(1)"); verdict != "ok") {
@@ -113,9 +161,18 @@ void Database::Check(int status) const {
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
         throw Platform::DamagedFileError(_file, fmt::format("is damaged: {}", sqlite3_errmsg(_connection.get())));
+    case SQLITE_IOERR:
+        if (status == SQLITE_IOERR_SHORT_READ) {
+            throw Platform::DamagedFileError(_file, fmt::format("is damaged: {}", sqlite3_errmsg(_connection.get())));
+        }
+        break;
     case SQLITE_READONLY:
         throw Platform::DamagedFileError(_file, fmt::format("is read-only: {}", sqlite3_errmsg(_connection.get())),
                                          /*isReadOnly=*/true);
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        throw Platform::IoError(fmt::format("{} is held by another program, which did not let it go in {} s",
+                                            _file.string(), BusyTimeoutMs / 1000));
     default: break;
     }
     if (status != SQLITE_OK && status != SQLITE_DONE) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
@@ -27,14 +28,25 @@ public:
     /// When this returns, all of the work is on disk; when it throws, none is.
     void InTransaction(const std::function<void()>& work);
 
+    /// Throws `DamagedFileError` when the file was taken away, replaced or cut short since it was opened. SQLite would
+    /// go on with the file it holds open, which is no longer the one that the next start reads.
+    void RefuseIfDisplaced();
+
 private:
     void Open();
     void CheckIntegrity();
     void Prepare(const char* schema);
     void Check(int status) const;
 
+    void NoteIdentity();
+    std::optional<std::string> FindDisplacement();
+
     std::filesystem::path _file;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
+    // Of the file that was opened. Nothing here makes the file smaller, so a smaller one was cut short.
+    std::uint64_t _device = 0;
+    std::uint64_t _inode = 0;
+    std::uint64_t _largestSize = 0;
 };
 
 } // namespace Duskmere::Backend

@@ -9,6 +9,8 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include <mutex>
+
 namespace Duskmere::Backend {
 namespace {
 
@@ -72,6 +74,19 @@ void AllowQuickRestart(socket_t socket) {
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
 }
 
+/// The folder of the saved game, which the certificate is made in before the database is opened.
+const std::filesystem::path& UsableFolder(const std::filesystem::path& folder) {
+    std::error_code unknown;
+    const std::filesystem::file_status status = std::filesystem::status(folder, unknown);
+    if (std::filesystem::exists(status) && !std::filesystem::is_directory(status)) {
+        throw DamagedFileError(folder, "is not a folder");
+    }
+    if (std::filesystem::exists(status) && !IsWritableByOwner(folder)) {
+        throw DamagedFileError(folder, "is read-only", /*isReadOnly=*/true);
+    }
+    return folder;
+}
+
 std::filesystem::path DatabaseFile(const BackendOptions& options) {
     std::filesystem::path file = options.DataFolder / "players.sqlite";
     if (options.HasDatabase && !std::filesystem::exists(file)) {
@@ -85,7 +100,7 @@ std::filesystem::path DatabaseFile(const BackendOptions& options) {
 class LocalBackend::Server {
 public:
     explicit Server(const BackendOptions& options)
-        : Certificate(LoopbackCertificate::InFolder(options.DataFolder)),
+        : Certificate(LoopbackCertificate::InFolder(UsableFolder(options.DataFolder))),
           _endpoints(LoadContent(options), DatabaseFile(options)),
           _http(Certificate.CertificateFile.c_str(), Certificate.KeyFile.c_str()) {
         Route("/login", &Endpoints::LogIn);
@@ -106,10 +121,12 @@ private:
                                    const httplib::ContentReader& read) {
             try {
                 Reply(response, 200, (_endpoints.*endpoint)(ReadRequest(request, read)));
+                SetDamage(std::nullopt);
             } catch (const Refusal& refusal) {
                 Reply(response, refusal.Status, {{"message", refusal.what()}});
             } catch (const DamagedFileError& failure) {
                 Log::Error(fmt::format("The backend could not answer {}: {}", path, failure.what()));
+                SetDamage(failure);
                 Reply(response, InternalError, {{"message", "The saved game is damaged"}});
             } catch (const IoError& failure) {
                 // Most likely the disk is full; the client tells the player so.
@@ -146,7 +163,21 @@ private:
         }
     }
 
+public:
+    std::optional<DamagedFileError> Damage() const {
+        const std::scoped_lock lock(_damageMutex);
+        return _damage;
+    }
+
+private:
+    void SetDamage(std::optional<DamagedFileError> damage) {
+        const std::scoped_lock lock(_damageMutex);
+        _damage = std::move(damage);
+    }
+
     Endpoints _endpoints;
+    mutable std::mutex _damageMutex;
+    std::optional<DamagedFileError> _damage;
     httplib::SSLServer _http;
     std::atomic<bool> _listenerEnded = false;
     std::jthread _listener;
@@ -162,6 +193,10 @@ std::string LocalBackend::Address() const {
 
 std::filesystem::path LocalBackend::CertificateFile() const {
     return _server->Certificate.CertificateFile;
+}
+
+std::optional<DamagedFileError> LocalBackend::Damage() const {
+    return _server->Damage();
 }
 
 } // namespace Duskmere::Backend

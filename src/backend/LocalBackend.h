@@ -2,11 +2,13 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Platform {
+class DamagedFileError;
 class TableRules;
-}
+} // namespace Platform
 
 namespace Duskmere::Backend {
 
@@ -38,6 +40,10 @@ public:
     std::string Address() const;
     /// The PEM file that a client must trust.
     std::filesystem::path CertificateFile() const;
+
+    /// What it found wrong with the saved game while it served, which it answered with 500 and no file, since a
+    /// client elsewhere has no business with the files of this machine. Absent again once a request succeeds.
+    std::optional<Platform::DamagedFileError> Damage() const;
 
 private:
     class Server;

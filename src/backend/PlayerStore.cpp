@@ -19,6 +19,10 @@ constexpr const char* Schema = R"(
     CREATE TABLE IF NOT EXISTS events (number INTEGER PRIMARY KEY, player TEXT NOT NULL, payload TEXT NOT NULL);
 )";
 
+// A saved state is one object, as a save gives it. What lies inside is the game's to judge.
+constexpr const char* UnusableState =
+    "state IS NOT NULL AND CASE WHEN json_valid(state) THEN json_type(state) != 'object' ELSE 1 END";
+
 // Secrets and tokens are long random texts, not passwords, so a plain digest is enough.
 std::string HashOf(std::string_view secret) {
     return ToHex(Sha256(secret));
@@ -26,13 +30,14 @@ std::string HashOf(std::string_view secret) {
 
 } // namespace
 
-PlayerStore::PlayerStore(const std::filesystem::path& file) : _database(file, Schema) {
-    RefuseUnreadableStates(file);
+PlayerStore::PlayerStore(const std::filesystem::path& file) : _file(file), _database(file, Schema) {
+    RefuseUnreadableStates();
 }
 
 std::optional<PlayerStore::Session> PlayerStore::LogIn(const std::optional<std::string>& playerId,
                                                        std::string_view secret) {
     const std::scoped_lock lock(_mutex);
+    _database.RefuseIfDisplaced();
     const std::string secretHash = HashOf(secret);
     const auto owner = _database.Run("SELECT id FROM players WHERE secret_hash = ?", {secretHash});
     if (playerId && playerId != owner) {
@@ -45,26 +50,36 @@ std::optional<PlayerStore::Session> PlayerStore::LogIn(const std::optional<std::
             _database.Run("INSERT INTO players (id, secret_hash) VALUES (?, ?)", {session.PlayerId, secretHash});
         }
         session.Token = IssueToken(session.PlayerId);
+        if (_database.Run(fmt::format("SELECT 1 FROM players WHERE id = ? AND {}", UnusableState).c_str(),
+                          {session.PlayerId})) {
+            throw UnreadableStateOf(session.PlayerId);
+        }
         session.State = _database.Run("SELECT state FROM players WHERE id = ?", {session.PlayerId});
     });
     return session;
 }
 
-void PlayerStore::RefuseUnreadableStates(const std::filesystem::path& file) {
+void PlayerStore::RefuseUnreadableStates() {
     // Pages can be whole while a state in them is not, and a login would fail on it as if for no reason.
     if (const auto player =
-            _database.Run("SELECT id FROM players WHERE state IS NOT NULL AND NOT json_valid(state) LIMIT 1")) {
-        throw DamagedFileError(file, fmt::format("is damaged: the saved game of player {} cannot be read", *player));
+            _database.Run(fmt::format("SELECT id FROM players WHERE {} LIMIT 1", UnusableState).c_str())) {
+        throw UnreadableStateOf(*player);
     }
+}
+
+DamagedFileError PlayerStore::UnreadableStateOf(std::string_view playerId) const {
+    return DamagedFileError(_file, fmt::format("is damaged: the saved game of player {} cannot be read", playerId));
 }
 
 std::optional<std::string> PlayerStore::Authenticate(std::string_view token) {
     const std::scoped_lock lock(_mutex);
+    _database.RefuseIfDisplaced();
     return _database.Run("SELECT player FROM tokens WHERE hash = ?", {HashOf(token)});
 }
 
 std::string PlayerStore::SaveState(std::string_view playerId, std::string_view usedToken, std::string_view state) {
     const std::scoped_lock lock(_mutex);
+    _database.RefuseIfDisplaced();
     std::string nextToken;
     _database.InTransaction([&] {
         _database.Run("UPDATE players SET state = ? WHERE id = ?", {state, playerId});
@@ -77,6 +92,7 @@ std::string PlayerStore::SaveState(std::string_view playerId, std::string_view u
 
 void PlayerStore::AddEvent(std::string_view playerId, std::string_view payload) {
     const std::scoped_lock lock(_mutex);
+    _database.RefuseIfDisplaced();
     _database.InTransaction([&] {
         _database.Run("INSERT INTO events (player, payload) VALUES (?, ?)", {playerId, payload});
         _database.Run("DELETE FROM events WHERE number <= last_insert_rowid() - ?", {std::to_string(EventsKept)});

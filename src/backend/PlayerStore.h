@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/Database.h"
+#include "platform/device/Files.h"
 
 #include <mutex>
 
@@ -21,7 +22,9 @@ public:
         std::optional<std::string> State;
     };
 
-    /// Throws `DamagedFileError` when a saved state in the file cannot be read.
+    /// Throws `DamagedFileError` when a saved state in the file cannot be read, or is no object. Each call afterwards
+    /// throws it when the file was taken away or cut short meanwhile, or when the state that a login would give is
+    /// unusable.
     explicit PlayerStore(const std::filesystem::path& file);
 
     /// Without a player id the secret alone names the player, who is created if new. Absent for a wrong secret.
@@ -36,10 +39,12 @@ public:
     void AddEvent(std::string_view playerId, std::string_view payload);
 
 private:
-    void RefuseUnreadableStates(const std::filesystem::path& file);
+    void RefuseUnreadableStates();
+    Platform::DamagedFileError UnreadableStateOf(std::string_view playerId) const;
     std::string IssueToken(std::string_view playerId);
     void MarkAsRecent(std::string_view playerId, std::string_view token);
 
+    std::filesystem::path _file;
     std::mutex _mutex;
     Database _database;
 };

@@ -1,3 +1,4 @@
+#include "backend/Database.h"
 #include "backend/LocalBackend.h"
 #include "backend/PlayerStore.h"
 #include "platform/core/Text.h"
@@ -150,6 +151,44 @@ TEST_F(LocalBackendTest, WillNotStartOnATakenPortOrBrokenContent) {
     WriteFileAtomically(folder / "content/config/Energy.json", "[\n{]");
     EXPECT_THAT([&] { LocalBackend{options}; },
                 testing::ThrowsMessage<JsonError>(HasSubstr("Energy.json:1: The text is not valid JSON (line 2")));
+}
+
+TEST_F(LocalBackendTest, ASavedGameTakenAwayOrCutShortWhileServingIsDamageAndIsNotWritten) {
+    const std::filesystem::path file = options.DataFolder / "players.sqlite";
+    const std::pair<const char*, std::function<void()>> damages[] = {
+        {"is gone", [&] { std::filesystem::remove(file); }},
+        {"cut short", [&] { std::filesystem::resize_file(file, std::filesystem::file_size(file) - 1024); }},
+        {"replaced", [&] { WriteFileAtomically(file, ReadFile(file)); }},
+    };
+    for (const auto& [reason, damage] : damages) {
+        SCOPED_TRACE(reason);
+        std::filesystem::remove_all(options.DataFolder);
+        backend.emplace(options);
+        address = backend->Address();
+        const Json token = LogIn("secret")["token"];
+        EXPECT_FALSE(backend->Damage());
+
+        damage();
+        const std::optional<std::string> damaged = ReadFileIfPresent(file);
+        const HttpResponse refused = Sync(token);
+        EXPECT_EQ(refused.StatusCode, 500);
+        EXPECT_EQ(refused.Body, R"({"message":"The saved game is damaged"})");
+        EXPECT_EQ(Post("/login", {{"tl_player_pwd", "secret"}}, "{}").StatusCode, 500);
+        const auto found = backend->Damage();
+        ASSERT_TRUE(found);
+        EXPECT_EQ(found->File(), file);
+        EXPECT_THAT(found->what(), HasSubstr(reason));
+        backend.reset();
+        EXPECT_EQ(ReadFileIfPresent(file), damaged);
+    }
+}
+
+TEST_F(LocalBackendTest, ASavedStateThatIsNoObjectIsDamage) {
+    LogIn("secret");
+    backend.reset();
+    Database(options.DataFolder / "players.sqlite", "").Run("UPDATE players SET state = '[1,2]'");
+    EXPECT_THAT([&] { backend.emplace(options); },
+                testing::ThrowsMessage<DamagedFileError>(HasSubstr("cannot be read")));
 }
 
 TEST_F(LocalBackendTest, AnAcknowledgedSaveSurvivesAKill) {

@@ -13,8 +13,8 @@ namespace Duskmere {
 
 class IGenericMessagePopupQueue;
 
-/// Tells the player, once a launch, that the game's settings could not be read and that their file was left as it was,
-/// so that they know why the game forgets its settings and where to look.
+/// Tells the player, once a launch, that the game's settings could not be read, and whether their file was left as it
+/// was or set aside, so that they know why the game forgets its settings and where to look.
 class UnreadableSettingsNotice final : public Object, public IInitializable {
 public:
     UnreadableSettingsNotice(Handle<ISettingsStore> settings,
@@ -23,7 +23,7 @@ public:
     void Initialize() override;
 
 private:
-    Task<> ShowMessage(std::string file);
+    Task<> ShowMessage(std::string text);
 
     Handle<ISettingsStore> _settings;
     Handle<IGenericMessagePopupQueue> _genericMessagePopupQueue;

@@ -14,6 +14,8 @@
 namespace Duskmere {
 namespace {
 
+constexpr int InternalErrorStatusCode = 500;
+
 struct EmbeddedBackend final : Object, Backend::LocalBackend {
     using LocalBackend::LocalBackend;
 };
@@ -30,6 +32,41 @@ public:
 private:
     UnopenedSavedGameError _damage;
 };
+
+/// Carries requests to the backend inside the game, which knows more of its failures than its replies say: a saved game
+/// that it found damaged while it served fails the request as one that it could not open, with the file.
+class EmbeddedBackendClient final : public Object, public IHttpClient {
+public:
+    EmbeddedBackendClient(std::shared_ptr<const EmbeddedBackend> backend, std::shared_ptr<HttpClient> client)
+        : _backend(std::move(backend)), _client(std::move(client)) {}
+
+    Task<HttpResponse> Post(HttpRequest request) override { co_return Checked(co_await _client->Post(request)); }
+    HttpResponse PostAndWait(const HttpRequest& request, std::stop_token stop) override {
+        return Checked(_client->PostAndWait(request, std::move(stop)));
+    }
+    bool IsBusy() const override { return _client->IsBusy(); }
+
+private:
+    HttpResponse Checked(HttpResponse response) const {
+        if (response.StatusCode == InternalErrorStatusCode) {
+            if (auto damage = _backend->Damage()) {
+                throw UnopenedSavedGameError(*damage);
+            }
+        }
+        return response;
+    }
+
+    std::shared_ptr<const EmbeddedBackend> _backend;
+    std::shared_ptr<HttpClient> _client;
+};
+
+/// The game still opens, to tell the player; nothing writes to the saved game.
+void BindUnopened(Container& services, UnopenedSavedGameError failure) {
+    Log::Error(fmt::format("The local backend cannot start: {}", failure.what()));
+    services.BindInstance(std::make_shared<ContentDamage>(std::vector<std::string>{}));
+    services.BindInstance(std::make_shared<BackendAddress>("127.0.0.1"));
+    services.BindInstance(std::make_shared<UnopenedBackend>(std::move(failure))).As<IHttpClient>();
+}
 
 void BindClient(Container& services, const std::string& address, const std::filesystem::path& caFile) {
     services.BindInstance(std::make_shared<BackendAddress>(address));
@@ -56,6 +93,9 @@ std::vector<std::string> Report(const ContentFaultsError& refusal, const std::fi
 
 } // namespace
 
+UnopenedSavedGameError::UnopenedSavedGameError(const std::exception& failure)
+    : DamagedFileError({}, failure.what()), _cause(failure.what()) {}
+
 void ConnectToBackend(Container& services, const BackendConnectionOptions& options) {
     if (!options.Address.empty()) {
         services.BindInstance(std::make_shared<ContentDamage>(std::vector<std::string>{}));
@@ -70,22 +110,27 @@ void ConnectToBackend(Container& services, const BackendConnectionOptions& optio
             .ContentRules = std::make_shared<const TableRules>(DescribeConfiguration()),
             // A secret is kept only once the backend took the player in, so their saved game was made.
             .HasDatabase = std::filesystem::exists(EncryptedCredentialStore::FileIn(options.ProfileFolder))});
-    } catch (const DamagedFileError& damage) {
-        // The game still opens, to tell the player; nothing writes to the saved game.
-        Log::Error(fmt::format("The local backend cannot start: {}", damage.what()));
-        services.BindInstance(std::make_shared<ContentDamage>(std::vector<std::string>{}));
-        services.BindInstance(std::make_shared<BackendAddress>("127.0.0.1"));
-        services.BindInstance(std::make_shared<UnopenedBackend>(UnopenedSavedGameError(damage))).As<IHttpClient>();
-        return;
     } catch (const ContentFaultsError& refusal) {
         services.BindInstance(std::make_shared<ContentDamage>(Report(refusal, options.ContentFolder)));
         // Nothing listens there; the splash says why before anything would ask.
         BindClient(services, "127.0.0.1:0", {});
         return;
+    } catch (const DamagedFileError& damage) {
+        BindUnopened(services, UnopenedSavedGameError(damage));
+        return;
+    } catch (const std::exception& failure) {
+        BindUnopened(services, UnopenedSavedGameError(failure));
+        return;
     }
     services.BindInstance(backend);
     services.BindInstance(std::make_shared<ContentDamage>(std::vector<std::string>{}));
-    BindClient(services, backend->Address(), backend->CertificateFile());
+    services.BindInstance(std::make_shared<BackendAddress>(backend->Address()));
+    services
+        .BindFactory<EmbeddedBackendClient>([backend](Container&) {
+            return std::make_shared<EmbeddedBackendClient>(backend,
+                                                           std::make_shared<HttpClient>(backend->CertificateFile()));
+        })
+        .As<IHttpClient>();
 }
 
 } // namespace Duskmere

@@ -1,9 +1,9 @@
 #include "app/installers/SceneInstallers.h"
 
 #include "app/boot/DMRestarter.h"
-#include "app/boot/NoRoomToSaveNotice.h"
 #include "app/boot/ShellFailureNotice.h"
 #include "app/boot/UnreadableSettingsNotice.h"
+#include "app/boot/UnsavedProgressNotice.h"
 #include "app/loading/AssetsLoaderService.h"
 #include "battle/fighters/BattleCharacterView.h"
 #include "characters/rewards/screens/RewardsViewQueuer.h"
@@ -40,7 +40,7 @@ void StaticServiceInstaller::InstallBindings(Container& container) {
     container.Bind<DateProvider>().As<IDateProvider>();
     container.Bind<DMRestarter>().As<IInitializable>().Eager();
     container.Bind<ShellFailureNotice>();
-    container.Bind<NoRoomToSaveNotice>().As<IInitializable>().Eager();
+    container.Bind<UnsavedProgressNotice>().As<IInitializable>().Eager();
     container.Bind<UnreadableSettingsNotice>().As<IInitializable>().Eager();
     container.Bind<GameConsoleService>().As<IGameConsoleService>();
     container.Bind<EngineLogsService>().As<ILogsService>().Eager();

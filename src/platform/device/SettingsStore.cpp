@@ -62,12 +62,25 @@ std::optional<std::filesystem::path> FileSettingsStore::UnreadableFile() const {
     return _isUnreadable ? std::optional(_file) : std::nullopt;
 }
 
-void FileSettingsStore::SetDamagedFileAside() const {
+std::optional<std::filesystem::path> FileSettingsStore::SetAsideFile() const {
+    return _setAsideFile;
+}
+
+void FileSettingsStore::SetDamagedFileAside() {
     std::string aside;
     for (int number = 1; aside.empty() || std::filesystem::exists(aside); ++number) {
         aside = fmt::format("{}.damaged-{}", _file.string(), number);
     }
-    std::filesystem::rename(_file, aside);
+    std::error_code error;
+    std::filesystem::rename(_file, aside, error);
+    if (error) {
+        _isUnreadable = true;
+        Log::Error(fmt::format("The settings file {} is damaged and could not be set aside ({}), so the settings will "
+                               "last only until the game ends",
+                               _file.string(), error.message()));
+        return;
+    }
+    _setAsideFile = aside;
     Log::Error(fmt::format("The settings file is damaged and was set aside as {}", aside));
 }
 

@@ -37,9 +37,17 @@ protected:
             <Block name="Won"><Say character="Quenna">We won.</Say><EndStory/></Block></Flowchart>)");
     }
 
+    /// A new player starts with the base stats of "Characters", so both change together.
     void SetStat(const char* character, const char* stat, int amount) {
         EditContent("new-player.json", [=](Json& player) {
             player["CharacterServiceUserData"][character]["m_Stats"][stat]["Amount"] = amount;
+        });
+        EditContent("config/Characters.json", [=](Json& rows) {
+            for (Json& row : rows) {
+                if (row["_CharacterID"] == character) {
+                    row[fmt::format("_Combat_BaseStat_{}", stat)] = amount;
+                }
+            }
         });
     }
 

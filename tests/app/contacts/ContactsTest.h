@@ -14,11 +14,23 @@ class ContactsTest : public CityTest {
 protected:
     static inline const LocationId Park{"Borough1_Area1_Park"};
 
-    /// Gives the new player a record of the contact: Quenna's, with these changes. Level 0 is not owned.
+    /// Gives the new player a record of the contact: Quenna's with the contact's own base stats, and these changes.
+    /// Level 0 is not owned.
     void SetContact(const std::string& id, const Json& changes = Json::object()) {
+        Json stats = Json::object();
+        EditContent("config/Characters.json", [&](Json& rows) {
+            for (const Json& row : rows) {
+                for (const auto& [key, value] : row.items()) {
+                    if (row["_CharacterID"] == id && key.find("_BaseStat_") != std::string::npos) {
+                        stats[key.substr(key.rfind('_') + 1)] = {{"Amount", value}};
+                    }
+                }
+            }
+        });
         EditContent("new-player.json", [&](Json& player) {
             Json& characters = player["CharacterServiceUserData"];
             Json record = characters["Quenna"];
+            record["m_Stats"] = stats;
             record.update(changes);
             characters[id] = record;
         });

@@ -56,8 +56,9 @@ protected:
     }
 
     void PlayASecond() {
-        const bool asksToStartOver = Shows("No connection") || Shows("Unreadable reply") || Shows("Session expired");
-        Play(asksToStartOver ? "tap OK\nrun 1" : "run 1");
+        const bool saysSo = Shows("No connection") || Shows("Unreadable reply") || Shows("Session expired") ||
+                            Shows("Progress not saved") || Shows("Progress saved");
+        Play(saysSo ? "tap OK\nrun 1" : "run 1");
         const int stored = SavedState().value(Stamp::SaveKey, Json::array({0}))[0];
         EXPECT_GE(stored, StoredStamp) << "The saved state went back in time";
         StoredStamp = stored;

@@ -89,6 +89,9 @@ TEST_F(ProfileDamage, TheGameSaysWhatIsDamagedAndLeavesItAsItWas) {
              Backend::Database(file, "").Run("UPDATE players SET state = substr(state, 1, length(state) / 2)");
          },
          savedGame},
+        {"saved state not an object", database,
+         [](const fs::path& file) { Backend::Database(file, "").Run("UPDATE players SET state = '[1,2]'"); },
+         savedGame},
         {"database read-only", database, TakeAwayWriting, readOnly},
         {"backend folder read-only", "backend", TakeAwayWriting, readOnly},
         {"secret deleted", "credentials.json", [](const fs::path& file) { fs::remove(file); }, keyMissing},

@@ -77,15 +77,17 @@ protected:
         }
     }
 
-    /// The backend is always there, so a login that fails must say that its reply could not be read.
+    /// The backend is always there, so a login that fails must say that its reply, or the saved game in it, could not
+    /// be read.
     bool GetsPastTheSplash() {
-        for (int look = 0; look < 20 && !Shows("Unreadable reply"); ++look) {
+        const auto saysWhy = [&] { return Shows("Unreadable reply") || Shows("Saved game damaged"); };
+        for (int look = 0; look < 20 && !saysWhy(); ++look) {
             Play("run 0.5");
             if (Shows("GDPRView") || (Shows("MainHubView") && !Shows("SplashCanvas"))) {
                 return true;
             }
         }
-        EXPECT_TRUE(Shows("Unreadable reply")) << "Stuck at " << Play("state").dump();
+        EXPECT_TRUE(saysWhy()) << "Stuck at " << Play("state").dump();
         return false;
     }
 
@@ -109,6 +111,30 @@ TEST_F(SpoiltLogin, WorksOrFailsWithAMessageAndThenSavesNothing) {
         Close();
         EXPECT_EQ(Network->RequestsTo("/sync").size() > savesBefore, works);
     });
+}
+
+/// A backend that answers for another player than the one whose id the device keeps.
+class AnotherPlayersReply : public RoughTest {
+protected:
+    void OnLoginReply(HttpResponse& response) override {
+        if (IsForSomeoneElse) {
+            Json reply = ParseJson(response.Body);
+            reply["player"]["id"] = "Someone else";
+            response.Body = reply.dump();
+        }
+    }
+
+    bool IsForSomeoneElse = false;
+};
+
+TEST_F(AnotherPlayersReply, SaysSoInsteadOfALostConnectionAndChangesNothing) {
+    PlayTheFirstScene();
+    const Json before = SavedState();
+    IsForSomeoneElse = true;
+    Play("allow-error another player\nallow-error Someone else\nwait Another player's game");
+    EXPECT_FALSE(Shows("No connection"));
+    Close();
+    EXPECT_EQ(SavedState(), before);
 }
 
 } // namespace

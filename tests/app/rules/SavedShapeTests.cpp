@@ -6,7 +6,8 @@ namespace {
 
 using namespace Testing;
 
-/// One shape of one entry of the saved state, which the backend may send back whatever the game saved.
+/// One shape of one entry of the saved state, which the backend may send back whatever the game saved. An entry that is
+/// neither an object nor an array fails the login, whoever reads it.
 struct Shape {
     const char* Key;
     /// Null: the entry is missing.
@@ -27,7 +28,7 @@ constexpr char QueuedWithView[] =
 const Shape Shapes[] = {
     {"CalendarUserData", nullptr, NewCalendar},
     {"CalendarUserData", "{}", NewCalendar},
-    {"CalendarUserData", R"("Day")", NewCalendar},
+    {"CalendarUserData", R"("Day")", nullptr},
     {"CalendarUserData", R"([null, {"Name": null}])", NewCalendar},
     {"CalendarUserData", R"([{"Name": "Day"}])", R"([{"Name":"Day"},{"Name":"MON"}])"},
     {"CalendarUserData", R"({"slot": {"Name": "Day"}})", nullptr},
@@ -46,13 +47,14 @@ const Shape Shapes[] = {
     {"CharacterServiceStatModifiersUserData", R"({"Ash": {"Charm": [5]}})", nullptr},
     {"CharacterServiceStatModifiersUserData", R"({"Ash": {"Charm": ["{\"Curse\": {}}"]}})", nullptr},
 
-    {"ClothesServiceUserData", "7", "{}"},
+    {"ClothesServiceUserData", "7", nullptr},
     {"ClothesServiceUserData", "[]", "{}"},
     {"ClothesServiceUserData", R"({"DenimJacket": ["Quenna"]})", R"({"DenimJacket":["Quenna"]})"},
     {"ClothesServiceUserData", R"(["DenimJacket"])", nullptr},
     {"ClothesServiceUserData", R"({"DenimJacket": "Quenna"})", nullptr},
 
     {"InventoryServiceUserData", "{}", "[]"},
+    {"InventoryServiceUserData", R"("Coins")", nullptr},
     {"InventoryServiceUserData", R"([{"Key": "Coins", "Value": 0}, {"Key": "Stardust", "Value": "5"}])",
      R"([{"Key":"Stardust","Value":5}])"},
     {"InventoryServiceUserData", R"({"Coins": 5})", nullptr},
@@ -77,7 +79,9 @@ const Shape Shapes[] = {
     {"ActionShopServiceUserData", R"(["TheWatch,Main"])", R"(["TheWatch,Main"])"},
     {"ActionShopServiceUserData", R"({"a": "TheWatch,Main"})", nullptr},
 
-    {"SubscriptionServiceUserData", R"("lost")", NewSubscriptions},
+    {"SubscriptionServiceUserData", nullptr, NewSubscriptions},
+    {"SubscriptionServiceUserData", R"("lost")", nullptr},
+    {"SubscriptionServiceUserData", "null", nullptr},
     {"SubscriptionServiceUserData", R"([{}, {"Bun": 2}])", R"([{},{"Bun":2}])"},
     {"SubscriptionServiceUserData", "[]", nullptr},
     {"SubscriptionServiceUserData", "{}", nullptr},
@@ -86,7 +90,7 @@ const Shape Shapes[] = {
 
     {"TutorialManagerUserData", nullptr, "[]"},
     {"TutorialManagerUserData", "{}", "[]"},
-    {"TutorialManagerUserData", R"("FirstMission")", "[]"},
+    {"TutorialManagerUserData", R"("FirstMission")", nullptr},
     {"TutorialManagerUserData", R"({"x": "FirstMission", "y": "FirstShop"})", R"(["FirstMission","FirstShop"])"},
     {"TutorialManagerUserData", R"(["FirstMission", 7, "FirstMission"])", R"(["FirstMission","7"])"},
 
@@ -101,7 +105,7 @@ const Shape Shapes[] = {
      R"( "ScreenType": "Duskmere.BoroughAreaScreenModelData"})",
      nullptr},
 
-    {"GameUserDataService", "true", "[false]"},
+    {"GameUserDataService", "true", nullptr},
     {"GameUserDataService", "[1]", "[true]"},
     {"GameUserDataService", "[]", nullptr},
     {"GameUserDataService", R"({"accepted": true})", nullptr},

@@ -381,5 +381,170 @@ TEST(ContentTest, EveryUnreadableFileIsNamed) {
     }
 }
 
+// Unlocks that can happen, and a new player the game can hold.
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Reach, ConfigDescriptionTest, testing::Values(
+    Mistake{"MainStory", 1, {{"_A1UnlockedBy", "MothHunt"}}, "_A1UnlockedBy",
+            "'MothHunt' comes later in this action's own mission, so it can never unlock it"},
+    Mistake{"ContactStories", 0, {{"_A2UnlockedBy", "TheLedger,WrongAddress"}}, "_A2UnlockedBy",
+            "The action 'WrongAddress' cannot unlock itself"},
+    Mistake{"GrindingActions", 6, {{"_GAUnlockedBy", "GAction_Nap_Alone"}}, "_GAUnlockedBy",
+            "'GAction_Nap_Alone' is an activity, which the game never counts as completed"},
+    Mistake{"ContactStories", 0, {{"_A1UnlockedBy", "SignedFor"}}, "_A2ID",
+            "Nobody can reach this action: it follows 'DeadLetter' in its mission, which nobody can reach"}));
+// clang-format on
+
+TEST_F(ConfigDescriptionTest, EachActionBehindAnUnlockThatNeverHappensIsNamed) {
+    content.Config["MainStory"][1]["_A1UnlockedBy"] = "MothHunt";
+    const auto fault = [&](const char* section, int row, const char* column, const char* what) {
+        return AllOf(HasSubstr(fmt::format("config/{}.json:{}: row {}, column \"{}\"", section,
+                                           content.Places.RowLines.at(section).at(row), row + 1, column)),
+                     HasSubstr(what));
+    };
+    EXPECT_THAT(
+        Faults(content),
+        testing::ElementsAre(fault("MainStory", 1, "_A1UnlockedBy", "value \"MothHunt\": 'MothHunt' comes later"),
+                             fault("MainStory", 1, "_A2ID",
+                                   "value \"MothHunt\": Nobody can reach this action: it follows "
+                                   "'SpecialDelivery'"),
+                             fault("MainStory", 3, "_A1UnlockedBy", "it waits for 'MothHunt', which nobody can reach"),
+                             fault("MainStory", 3, "_A2ID", "it follows 'TheLedger'"),
+                             fault("MainStory", 3, "_A3ID", "it follows 'MinutesForSale'"),
+                             fault("MainStory", 4, "_A1UnlockedBy", "it waits for 'HoldTheTower'"),
+                             fault("MainStory", 4, "_A2ID", "it follows 'OdilesTrunk'"),
+                             fault("MainStory", 7, "_A1UnlockedBy", "it waits for 'TorchSinger'"),
+                             fault("MainStory", 7, "_A2ID", "it follows 'TheManWhoWaits'"),
+                             fault("MainStory", 8, "_A1UnlockedBy", "it waits for 'CouncilOfCrumbs'"),
+                             fault("MainStory", 8, "_A2ID", "it follows 'WhatVessalyKept'"),
+                             fault("MainStory", 8, "_A3ID", "it follows 'LastDeparture'"),
+                             fault("ContactStories", 0, "_A1UnlockedBy", "it waits for 'MothHunt'"),
+                             fault("ContactStories", 0, "_A2UnlockedBy", "it waits for 'TheLedger'"),
+                             fault("ContactStories", 0, "_A3ID", "it follows 'WrongAddress'"),
+                             fault("GrindingActions", 4, "_GAUnlockedBy", "it waits for 'MothHunt'"),
+                             fault("GrindingActions", 6, "_GAUnlockedBy", "it waits for 'TheLedger'"),
+                             fault("GrindingActions", 7, "_GAUnlockedBy", "it waits for 'HoldTheTower'"),
+                             fault("GrindingActions", 8, "_GAUnlockedBy", "it waits for 'LastDeparture'"),
+                             fault("GrindingActions", 9, "_GAUnlockedBy", "it waits for 'MinutesForSale'"),
+                             fault("GrindingActions", 11, "_GAUnlockedBy", "it waits for 'TorchSinger'")));
+}
+
+/// A mistake in the new player, or in the configuration that it must keep to: where the edit goes, as a JSON pointer
+/// into "config" or "new-player", and what the fault of the new player says.
+struct NewPlayerMistake {
+    const char* Pointer;
+    Json Value;
+    const char* Fault;
+};
+
+std::ostream& operator<<(std::ostream& stream, const NewPlayerMistake& mistake) {
+    return stream << mistake.Pointer << " = " << WriteJson(mistake.Value);
+}
+
+/// Applies an edit to the configuration ("/config/...") or the new player ("/new-player/...").
+void Edit(Backend::Content& content, const std::string& pointer, Json value) {
+    const bool isConfig = pointer.starts_with("/config/");
+    Json& document = isConfig ? content.Config : content.NewPlayer;
+    document[Json::json_pointer(pointer.substr(pointer.find('/', 1)))] = std::move(value);
+}
+
+/// The faults of the content, a line each.
+std::vector<std::string> FaultsOf(const Backend::Content& content) {
+    std::vector<std::string> texts;
+    for (const TableFault& fault : content.Check(DescribeConfiguration())) {
+        texts.push_back(fault.Text());
+    }
+    return texts;
+}
+
+class NewPlayerMistakeTest : public testing::TestWithParam<NewPlayerMistake> {
+protected:
+    Backend::Content content = Backend::Content::Load("content");
+};
+
+TEST_P(NewPlayerMistakeTest, IsNamedWithItsPathAndValue) {
+    Edit(content, GetParam().Pointer, GetParam().Value);
+    EXPECT_THAT(FaultsOf(content),
+                testing::ElementsAre(AllOf(HasSubstr("new-player.json:1: "), HasSubstr(GetParam().Fault))));
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(NewPlayer, NewPlayerMistakeTest, testing::Values(
+    NewPlayerMistake{"/new-player/ClothesServiceUserData/SundayDress", {"MainHeroine"},
+                     "ClothesServiceUserData.StripedTee: MainHeroine cannot wear 'StripedTee' with 'SundayDress': putting "
+                     "on either takes the other off (\"ClothesCategoriesRules\" of Top; \"ClothesCategoriesRules\" "
+                     "of Dress)"},
+    NewPlayerMistake{"/new-player/InventoryServiceUserData/0/Value", 1000,
+                     "InventoryServiceUserData[0].Energy: 1000: The value must be 40 or less"},
+    NewPlayerMistake{"/config/Characters/0/_SIM_BaseStat_Charm", 4,
+                     "CharacterServiceUserData.MainHeroine.m_Stats.Charm.Amount: 3: \"Characters\" gives "
+                     "MainHeroine 4 (\"_SIM_BaseStat_Charm\")"},
+    NewPlayerMistake{"/new-player/CharacterServiceUserData/Quenna/m_Stats/Charm", {{"Amount", 3}},
+                     "CharacterServiceUserData.Quenna.m_Stats.Charm: \"Characters\" gives Quenna no Charm"}));
+// clang-format on
+
+TEST_F(ConfigDescriptionTest, AnOutfitThatOnlyALongerRoundOfRulesForbidsIsAFault) {
+    // Jackets take off tops, tops take off bottoms and bottoms take off jackets: no piece can have gone on last.
+    Json& rules = content.Config["ClothesCategoriesRules"];
+    rules[0]["_CantCombineCategoriesAll"] = "Jacket,Top";
+    rules[1]["_CantCombineCategoriesAll"] = "Top,Bottom";
+    rules[2]["_CantCombineCategoriesAll"] = "Bottom,Jacket";
+    rules[3]["_CantCombineCategoriesAll"] = "Dress";
+    EXPECT_THAT(Faults(content), testing::ElementsAre(HasSubstr(
+                                     "ClothesServiceUserData.DenimJacket: MainHeroine cannot wear this outfit in any "
+                                     "order: putting on 'DenimJacket' takes off 'StripedTee'")));
+}
+
+/// An edit that keeps the game whole, and so must pass.
+struct HarmlessEdit {
+    const char* Name;
+    std::function<void(Backend::Content&)> Apply;
+};
+
+std::ostream& operator<<(std::ostream& stream, const HarmlessEdit& edit) {
+    return stream << edit.Name;
+}
+
+class HarmlessEditTest : public testing::TestWithParam<HarmlessEdit> {
+protected:
+    Backend::Content content = Backend::Content::Load("content");
+};
+
+TEST_P(HarmlessEditTest, Passes) {
+    GetParam().Apply(content);
+    EXPECT_THAT(FaultsOf(content), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    UnlocksAndTheNewPlayer, HarmlessEditTest,
+    testing::Values(
+        HarmlessEdit{"ActivitiesInAnotherOrder",
+                     [](Backend::Content& content) {
+                         Json& activities = content.Config["GrindingActions"];
+                         std::ranges::reverse(activities);
+                     }},
+        HarmlessEdit{"ANewActivityUnlockedByTheStory",
+                     [](Backend::Content& content) {
+                         Json activity = content.Config["GrindingActions"][6];
+                         activity["_GActionID"] = "GAction_Revision_Alone";
+                         activity["_GAUnlockedBy"] = "SignedFor,SixtyMinutes";
+                         content.Config["GrindingActions"].push_back(std::move(activity));
+                     }},
+        HarmlessEdit{"AnUnlockByAnEarlierStepOfTheSameMission",
+                     [](Backend::Content& content) { content.Config["MainStory"][3]["_A3UnlockedBy"] = "TheLedger"; }},
+        HarmlessEdit{"ADressWornWithoutTopOrBottom",
+                     [](Backend::Content& content) {
+                         Json& worn = content.NewPlayer["ClothesServiceUserData"];
+                         worn.erase("StripedTee");
+                         worn.erase("BlackJeans");
+                         worn["SundayDress"] = {"MainHeroine"};
+                     }},
+        HarmlessEdit{"BaseStatsChangedInBothPlaces",
+                     [](Backend::Content& content) {
+                         content.Config["Characters"][0]["_SIM_BaseStat_Charm"] = 4;
+                         content.NewPlayer["CharacterServiceUserData"]["MainHeroine"]["m_Stats"]["Charm"]["Amount"] = 4;
+                     }}),
+    [](const testing::TestParamInfo<HarmlessEdit>& info) { return std::string(info.param.Name); });
+
 } // namespace
 } // namespace Duskmere

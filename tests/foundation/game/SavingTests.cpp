@@ -1,4 +1,5 @@
 #include "foundation/framework/appevents/AppEvents.h"
+#include "foundation/framework/login/ILoginService.h"
 #include "foundation/game/saving/GameUserDataService.h"
 #include "foundation/game/saving/StateStorageService.h"
 #include "support/foundation/FoundationTest.h"
@@ -85,7 +86,7 @@ TEST_F(SavingTest, TheTermsAcceptanceIsLoadedOnceAndSaved) {
         return terms->AcceptedTermsAndServices();
     };
     EXPECT_TRUE(acceptedAfterLoginWith(R"({"GameUserDataService":[true]})"));
-    EXPECT_FALSE(acceptedAfterLoginWith(R"({"GameUserDataService":true})"));
+    EXPECT_THROW(acceptedAfterLoginWith(R"({"GameUserDataService":true})"), DamagedSavedStateError);
     EXPECT_FALSE(acceptedAfterLoginWith("{}"));
     EXPECT_THROW(acceptedAfterLoginWith(R"({"GameUserDataService":[]})"), JsonError);
     EXPECT_THROW(acceptedAfterLoginWith("null"), JsonError);

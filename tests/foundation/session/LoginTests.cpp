@@ -141,5 +141,36 @@ TEST_F(LoginTest, AFeatureThatCannotLoadFailsTheLoginAndNothingIsSaved) {
     EXPECT_FALSE(server.HasWaiting("/sync"));
 }
 
+TEST_F(LoginTest, APlayerWhoseIdWasLostWithTheSettingsIsNotANewUser) {
+    credentials->Set(LoginService::KEY_DM_SECRET, "kept");
+    const auto exchange = LogIn();
+    EXPECT_EQ(exchange.Header("tl_player_pwd"), "kept");
+    EXPECT_EQ(storage->GetString(LoginService::KEY_DM_PLAYER_ID, ""), "P1");
+    EXPECT_THAT(tracker->Names(), ElementsAre("UserLoggedIn"));
+}
+
+TEST_F(LoginTest, ASavedPartOfTheWrongKindFailsTheLoginAndNothingIsSavedOverIt) {
+    const auto serialization = context->Create<UserDataSerializationService>();
+    const auto makeTerms = [&] {
+        return context->Create<GameUserDataService>(Handle<IUserDataSerializationService>(serialization));
+    };
+    for (const char* saved : {R"("lost")", "7", "null", "true"}) {
+        SCOPED_TRACE(saved);
+        const auto terms = makeTerms();
+        const std::string reply = R"({"token":"T1","common":{},"player":{"id":"P1","data":{"GameUserDataService":)" +
+                                  std::string(saved) + "}}}";
+        EXPECT_THAT([&] { LogIn(200, reply); }, testing::Throws<DamagedSavedStateError>(testing::Field(
+                                                    &DamagedSavedStateError::Key, "GameUserDataService")));
+        EXPECT_FALSE(saver->Running());
+        bus->DispatchSync(GameWillQuit());
+        EXPECT_FALSE(server.HasWaiting("/sync"));
+    }
+    // A part that a newer version added is missing from an older save: the part starts anew.
+    const auto terms = makeTerms();
+    LogIn(200, R"({"token":"T1","common":{},"player":{"id":"P1","data":{}},"config":{}})");
+    EXPECT_TRUE(saver->Running());
+    EXPECT_FALSE(terms->AcceptedTermsAndServices());
+}
+
 } // namespace
 } // namespace Duskmere::Testing

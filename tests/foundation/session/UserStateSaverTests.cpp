@@ -1,6 +1,7 @@
 #include "foundation/game/saving/GameUserDataService.h"
 #include "foundation/game/saving/UserDataSerializationService.h"
 #include "foundation/session/SessionTest.h"
+#include "support/foundation/EventRecorder.h"
 
 namespace Duskmere::Testing {
 namespace {
@@ -23,6 +24,13 @@ protected:
     }
 
     void Save(const std::string& state) { saver->QueueUserStateSave(state).Forget(); }
+
+    /// Until the worker has dealt with the last reply and waits out its interval.
+    void WaitForTheInterval() {
+        while (Clock->SleeperCount() == 0) {
+            std::this_thread::yield();
+        }
+    }
 };
 
 TEST_F(UserStateSaverTest, SendsTheNewestStateOfEachIntervalWithTheNewestToken) {
@@ -150,6 +158,78 @@ TEST_F(UserStateSaverTest, AnExpiredSessionAsksForOneRestartAndStopsUntilTheNext
     EXPECT_EQ(leftOver.Result(), Superseded);
     Save("[3]");
     Accept(ExpectSync("[3]"));
+}
+
+/// How the backend answers a save, and what the player is to be told of it.
+struct SaveFailure {
+    const char* Name;
+    /// 0 for no reply at all.
+    int Status;
+    std::string Body;
+    const char* Reason;
+    UserStateNotSaved::Cause Why;
+    std::string Detail;
+    /// The try that tells the player.
+    int ToldAtTry = UserStateSaver::TriesBeforeTelling;
+    std::chrono::seconds Gap = 2s;
+};
+
+TEST_F(UserStateSaverTest, SavesThatKeepFailingAreToldOnceWithTheirCauseAndTheirStateIsSentUntilItGoesThrough) {
+    using enum UserStateNotSaved::Cause;
+    const SaveFailure failures[] = {
+        {"bad request", 400, R"({"message":"The body could not be read"})", "Bad Request", Refused,
+         "400 Bad Request: The body could not be read"},
+        {"forbidden", 403, "", "Forbidden", Refused, "403 Forbidden"},
+        {"not found", 404, "<html>\xFF", "Not Found", Refused, "404 Not Found"},
+        {"too large", 413, R"({"message":"The body is too large"})", "Payload Too Large", Refused,
+         "413 Payload Too Large: The body is too large"},
+        {"server error", 500, R"({"message":"The request could not be carried out"})", "Internal Server Error", Refused,
+         "500 Internal Server Error: The request could not be carried out"},
+        {"no phrase", 502, R"({"message":7})", "", Refused, "502"},
+        {"long message", 500, R"({"message":")" + std::string(157, 'x') + "\u00e9\u00e9\"}", "Internal Server Error",
+         Refused, "Error: " + std::string(157, 'x') + "\u00e9\u2026"},
+        {"unavailable for long", 503, "", "Service Unavailable", Refused, "503 Service Unavailable", 2, 30s},
+        {"no room", 507, R"({"message":"There is no room to store this"})", "Insufficient Storage", NoRoom,
+         "507 Insufficient Storage: There is no room to store this", 1},
+        {"unreadable", 200, "<html>", "OK", UnreadableReply, "JSON"},
+        {"no reply", 0, "", "", Unreachable, ""},
+    };
+    LogIn();
+    EventRecorder<UserStateNotSaved> told(*bus);
+    EventRecorder<UserStateSavedAgain> savedAgain(*bus);
+    int saves = 0;
+    for (const SaveFailure& failure : failures) {
+        SCOPED_TRACE(failure.Name);
+        const std::string state = Format("[{0}]", ++saves);
+        const auto save = saver->QueueUserStateSave(state);
+        for (int tries = 1; tries <= failure.ToldAtTry; ++tries) {
+            EXPECT_TRUE(told.Events.empty()) << "Told at try " << tries - 1;
+            if (saves > 1 || tries > 1) {
+                PassInterval(tries > 1 ? failure.Gap : 2s);
+            }
+            auto sync = ExpectSync(state);
+            failure.Status == 0 ? sync.Drop() : sync.Reply(failure.Status, failure.Body, failure.Reason);
+            WaitForTheInterval();
+        }
+        ASSERT_EQ(told.Events.size(), 1);
+        EXPECT_EQ(told.Events[0].Why, failure.Why);
+        EXPECT_THAT(told.Events[0].Detail, testing::HasSubstr(failure.Detail));
+
+        PassInterval(2s);
+        auto again = ExpectSync(state);
+        failure.Status == 0 ? again.Drop() : again.Reply(failure.Status, failure.Body, failure.Reason);
+        WaitForTheInterval();
+        EXPECT_EQ(told.Events.size(), 1) << "Told again before a save went through";
+        EXPECT_TRUE(savedAgain.Events.empty());
+
+        PassInterval(2s);
+        Accept(ExpectSync(state));
+        EXPECT_EQ(save.Result(), Completed);
+        EXPECT_EQ(savedAgain.Events.size(), 1);
+        told.Events.clear();
+        savedAgain.Events.clear();
+    }
+    RunFrames();
 }
 
 TEST_F(UserStateSaverTest, ClosingWaitsForTheLastSave) {

@@ -58,13 +58,18 @@ TEST(FilesTest, AWriteThatFindsNoRoomKeepsTheOldContentAndLeavesNoDraft) {
 TEST(SettingsStoreTest, EveryDamagedFileIsSetAsideAndReported) {
     const TemporaryFolder folder;
     LogCapture logs;
+    int number = 0;
     for (const char* damaged : {"{\"torn", "[]"}) {
         WriteFileAtomically(folder / "settings.json", damaged);
-        FileSettingsStore(folder / "settings.json").Set("key", 1);
+        FileSettingsStore settings(folder / "settings.json");
+        settings.Set("key", 1);
         EXPECT_THAT(logs.TakeErrors(), testing::ElementsAre(HasSubstr("damaged")));
+        EXPECT_EQ(settings.SetAsideFile(), folder / Format("settings.json.damaged-{0}", ++number));
+        EXPECT_FALSE(settings.UnreadableFile());
     }
     EXPECT_EQ(ReadFile(folder / "settings.json.damaged-1"), "{\"torn");
     EXPECT_EQ(ReadFile(folder / "settings.json.damaged-2"), "[]");
+    EXPECT_FALSE(FileSettingsStore(folder / "settings.json").SetAsideFile());
 }
 
 struct FakeKeyring final : IKeyring {

@@ -26,7 +26,10 @@ struct GameShouldRestart : BaseDomainEvent {
         KeyringSilent,
         SavedGameDamaged,
         SavedGameReadOnly,
-        SavedGameMissing
+        SavedGameMissing,
+        SavedStateDamaged,
+        AnotherPlayersGame,
+        SavedGameUnopened
     };
 
     explicit GameShouldRestart(RestartReason reason, std::string detail = "")
@@ -40,9 +43,32 @@ struct GameShouldRestart : BaseDomainEvent {
 using RestartReason = GameShouldRestart::RestartReason;
 void Describe(TypeBuilder<RestartReason>& type);
 
-/// The backend had no room to keep the player's state; saving goes on trying. Sent once, until a save succeeds again.
-/// This one comes from a worker thread.
-struct UserStateFoundNoRoom : BaseDomainEvent {};
+/// The player's progress is not being saved: saves have failed for a while, or in a way that waiting does not mend.
+/// Saving goes on trying. Sent once, until a save succeeds again. This one comes from a worker thread.
+struct UserStateNotSaved : BaseDomainEvent {
+    enum class Cause {
+        /// The backend answered with an error; the detail holds its status and what it said.
+        Refused,
+        /// The backend's answer could not be read; the detail holds why.
+        UnreadableReply,
+        /// No answer came.
+        Unreachable,
+        /// The backend had no room to keep the state, most likely because the disk is full.
+        NoRoom,
+        // The backend inside the game found the saved game's file damaged, gone or read-only; the detail is the file.
+        SavedGameDamaged,
+        SavedGameMissing,
+        SavedGameReadOnly
+    };
+
+    UserStateNotSaved(Cause why, std::string detail) : Why(why), Detail(std::move(detail)) {}
+
+    Cause Why;
+    std::string Detail;
+};
+
+/// A save succeeded after `UserStateNotSaved`. This one comes from a worker thread.
+struct UserStateSavedAgain : BaseDomainEvent {};
 
 /// The boot scene is about to be loaded again.
 struct GameWillRestart : BaseDomainEvent {};

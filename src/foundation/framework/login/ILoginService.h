@@ -42,6 +42,18 @@ public:
     using Error::Error;
 };
 
+/// A part of the saved state that the login brought is of a kind that the game never saves, such as a text where an
+/// object belongs. The game opens none of the state, so nothing is saved over it.
+class DamagedSavedStateError : public FormatError {
+public:
+    DamagedSavedStateError(std::string key, std::string_view kind)
+        : FormatError("The saved state's part " + key + " is a " + std::string(kind) + ", not an object or array"),
+          Key(std::move(key)) {}
+
+    /// The name of the part, such as "InventoryServiceUserData".
+    std::string Key;
+};
+
 /// The backend had no room to store what the login needed, most likely because the disk is full.
 class NoRoomToLogInException : public LoginException {
 public:

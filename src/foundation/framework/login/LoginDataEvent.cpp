@@ -1,5 +1,7 @@
 #include "foundation/framework/login/LoginDataEvent.h"
 
+#include "foundation/framework/login/ILoginService.h"
+
 namespace Tolvane::Weyrholt::Client {
 
 ConfigSection LoginDataEvent::Section(std::string name) const {
@@ -12,7 +14,10 @@ const Json& LoginDataEvent::SavedState(std::string_view key) const {
         throw JsonError("The login reply holds no player data");
     }
     const Json* state = FindMember(*PlayerData, key);
-    return state && state->is_structured() ? *state : nothing;
+    if (state && !state->is_structured()) {
+        throw DamagedSavedStateError(std::string(key), state->type_name());
+    }
+    return state ? *state : nothing;
 }
 
 } // namespace Tolvane::Weyrholt::Client

@@ -16,8 +16,9 @@ struct LoginDataEvent : IDomainEvent {
     /// Throws `ConfigError` when the section is missing.
     ConfigSection Section(std::string name) const;
 
-    /// What was saved under the key; null when that is nothing, or no object or array. Throws when the reply held no
-    /// player data at all, so that defaults are never saved over a state that failed to arrive.
+    /// What was saved under the key; null when nothing was, as for a part that a newer version of the game added.
+    /// Throws `DamagedSavedStateError` when what was saved is no object or array, and `JsonError` when the reply held
+    /// no player data at all, so that defaults are never saved over a state that failed to arrive or to be read.
     const Json& SavedState(std::string_view key) const;
 };
 

@@ -77,6 +77,9 @@ Task<> LoginService::LoginInternal() {
     } catch (const PlayerIdMismatchError&) {
         // The reply was read: it is another player's.
         throw;
+    } catch (const DamagedSavedStateError&) {
+        // The reply was read; what it holds of the player is damaged.
+        throw;
     } catch (const std::exception& failure) {
         throw UnreadableLoginReplyError(fmt::format("The login reply could not be read: {0}", failure.what()));
     }
@@ -176,7 +179,10 @@ void LoginService::AcceptPlayerId(const std::string& receivedId, const std::stri
         _credentials->Set(KEY_DM_SECRET, secret);
         _persistentStorage->SetString(KEY_DM_PLAYER_ID, receivedId);
         SetPlayerId(receivedId);
-        _eventTracker->TrackNewUser(receivedId);
+        // A secret that the device kept names a player who was here before, though their id was lost with the settings.
+        if (_isSecretNew) {
+            _eventTracker->TrackNewUser(receivedId);
+        }
     } else if (storedId != receivedId) {
         throw PlayerIdMismatchError("Stored player id was " + storedId + " but backend response player id is " +
                                     receivedId + "!");

@@ -3,6 +3,7 @@
 #include "foundation/game/config/ConfigRules.h"
 #include "foundation/game/config/FighterRules.h"
 #include "foundation/game/config/NewPlayerCheck.h"
+#include "foundation/game/config/UnlockReach.h"
 #include "foundation/game/ids/CharacterIds.h"
 #include "foundation/game/ids/ItemIds.h"
 #include "foundation/game/ids/WorldIds.h"
@@ -23,11 +24,13 @@ using namespace FighterRules;
 void AddStoryAction(Section& section, int number, bool hasName) {
     const std::string prefix = fmt::format("_A{}", number);
     // The login stops at the first action that is missing.
-    section.Add(prefix + "ID", Optional,
-                number == 1 ? Text()
-                            : Both(Text(), Beside(fmt::format("_A{}ID", number - 1),
-                                                  fmt::format("Action {} is never read without action {}", number,
-                                                              number - 1))));
+    section.Add(
+        prefix + "ID", Optional,
+        number == 1
+            ? Text()
+            : Both(Both(Text(), Beside(fmt::format("_A{}ID", number - 1),
+                                       fmt::format("Action {} is never read without action {}", number, number - 1))),
+                   UnlockReach::ReachedAfterTheStepBefore()));
     std::vector<std::string> group{prefix + "ID", prefix + "Desc", prefix + "Place", prefix + "Day_Slot",
                                    prefix + "Energy"};
     if (hasName) {
@@ -39,7 +42,7 @@ void AddStoryAction(Section& section, int number, bool hasName) {
                 {prefix + "Place", Id({PLACE})},
                 {prefix + "Day_Slot", OneOf({"Any", "Day", "Evening", "Duskmere"})},
                 {prefix + "Energy", EnergyCost()},
-                {prefix + "UnlockedBy", UnlockedBy()},
+                {prefix + "UnlockedBy", Both(UnlockedBy(), UnlockReach::UnlockThatHappens())},
                 {prefix + "UnlockedByShown", Flag()},
                 {prefix + "_CombatID", BattleOrNone()}},
                Optional);
@@ -356,7 +359,7 @@ void DescribeCity(TableRules& rules) {
                {{"_GAShopItems", Ids({SHOP_ITEM})},
                 {"_GA_MechanicIDs", Both(Ids({MATCHING_GROUP}), OneGroupADay())},
                 {"_GA_SpecialTooltip", SpecialTooltip()},
-                {"_GAUnlockedBy", UnlockedBy()}},
+                {"_GAUnlockedBy", Both(UnlockedBy(), UnlockReach::UnlockThatHappens())}},
                Optional);
     for (int number = 1; number <= 3; ++number) {
         AddReward(activities, fmt::format("_GAReward{}", number));

@@ -16,15 +16,6 @@ namespace {
 using namespace Platform;
 using namespace Platform::CellRules;
 
-/// The cap of "Energy", or none when it does not read or is refused itself; the cap's own fault names it then, rather
-/// than every action that costs energy.
-std::optional<int> EnergyCap(const Json& config) {
-    const Json* rows = FindMember(config, "Energy");
-    const Json* cap = rows && rows->is_array() && !rows->empty() ? FindMember(rows->front(), "_EnergyCap") : nullptr;
-    const auto value = cap ? ReadWholeNumber(*cap) : std::nullopt;
-    return value > 0 ? value : std::nullopt;
-}
-
 /// The login reads the main story first, then the contact stories, then the repeatable activities.
 int ReadingOrder(std::string_view section) {
     constexpr std::array<std::string_view, 3> order{"MainStory", "ContactStories", "GrindingActions"};
@@ -45,6 +36,13 @@ std::set<std::string> DaysOf(const Json& group) {
 }
 
 } // namespace
+
+std::optional<int> EnergyCap(const Json& config) {
+    const Json* rows = FindMember(config, "Energy");
+    const Json* cap = rows && rows->is_array() && !rows->empty() ? FindMember(rows->front(), "_EnergyCap") : nullptr;
+    const auto value = cap ? ReadWholeNumber(*cap) : std::nullopt;
+    return value > 0 ? value : std::nullopt;
+}
 
 const Json* RowWith(const Json& config, std::string_view section, std::string_view column, const Json& value) {
     const Json* rows = FindMember(config, section);

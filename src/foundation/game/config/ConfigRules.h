@@ -61,6 +61,10 @@ Rule LevelAfterTheOneBelow();
 /// Enemies may outgrow the heroine's top level, but at twice that no team could win.
 Rule EnemyLevel();
 
+/// The cap of "Energy", or none when it does not read or is refused itself; the cap's own fault names it then, rather
+/// than everything that the cap bounds.
+std::optional<int> EnergyCap(const Json& config);
+
 /// An energy cost above the cap could never be paid.
 Rule EnergyCost();
 

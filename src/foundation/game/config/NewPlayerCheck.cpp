@@ -1,6 +1,7 @@
 #include "foundation/game/config/NewPlayerCheck.h"
 
 #include "foundation/game/config/ConfigRules.h"
+#include "foundation/game/config/NewPlayerRules.h"
 #include "foundation/game/ids/CharacterIds.h"
 #include "platform/json/CellNumbers.h"
 
@@ -44,6 +45,8 @@ void NewPlayerCheck::Check(const Json& player) {
                       CheckWearers(where, id, wearers, player);
                   });
     CheckInventory(player);
+    NewPlayerRules::CheckOutfits(player, _config, _report);
+    NewPlayerRules::CheckBaseStats(player, _config, _report);
 }
 
 void NewPlayerCheck::ForEachMember(const Json* object, const std::string& path, const Visit& visit) {
@@ -157,7 +160,9 @@ void NewPlayerCheck::CheckInventory(const Json& player) {
         if (!_ids.Has(CURRENCY, id) && !_ids.Has(LEVEL_UP_ITEM, id) && !_ids.Has(CLOTHES, id)) {
             _report(where, fmt::format("There is no currency, level-up item or clothes '{}'", id));
         }
-        RequireWhole(where + "." + id, FindMember(entry, "Value"), 0);
+        // The game shows energy against its cap, and refills it only up to there.
+        const int most = id == "Energy" ? EnergyCap(_config).value_or(INT_MAX) : INT_MAX;
+        RequireWhole(where + "." + id, FindMember(entry, "Value"), 0, most);
     }
 }
 
