@@ -14,10 +14,14 @@ std::optional<std::string> NumberText(const Json& cell) {
 
 } // namespace
 
-std::optional<int> ReadWholeNumber(const Json& cell) {
+template <class T>
+std::optional<T> ReadWholeNumber(const Json& cell) {
     const auto text = NumberText(cell);
-    return text ? TryParse<int>(*text) : std::nullopt;
+    return text ? TryParse<T>(*text) : std::nullopt;
 }
+
+template std::optional<int> ReadWholeNumber(const Json&);
+template std::optional<std::int64_t> ReadWholeNumber(const Json&);
 
 std::optional<float> ReadNumber(const Json& cell) {
     const auto text = NumberText(cell);

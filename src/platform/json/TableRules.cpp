@@ -69,6 +69,11 @@ TableRules::Section& TableRules::Section::Group(std::vector<std::string> columns
     return *this;
 }
 
+TableRules::Section& TableRules::Section::Either(std::vector<std::string> columns) {
+    Alternatives.push_back(std::move(columns));
+    return *this;
+}
+
 TableRules::Section& TableRules::Section::Define(std::string column, std::string kind, bool unique) {
     Defines.push_back({.Column = std::move(column), .Kind = std::move(kind), .Unique = unique});
     return *this;
@@ -209,6 +214,9 @@ struct TableRules::Pass {
         for (const auto& group : section.Groups) {
             CheckGroup(section, row, cells, group);
         }
+        for (const auto& alternatives : section.Alternatives) {
+            CheckAlternatives(section, row, cells, alternatives);
+        }
     }
 
     void CheckCell(const Section& section, std::size_t row, const Json& cells, const Column& column) {
@@ -240,6 +248,23 @@ struct TableRules::Pass {
         for (const std::string& name : group) {
             if (!cells.contains(name)) {
                 ReportCell(section, row, name, nullptr, fmt::format("The column is required beside \"{}\"", *present));
+            }
+        }
+    }
+
+    void CheckAlternatives(const Section& section, std::size_t row, const Json& cells,
+                           const std::vector<std::string>& alternatives) {
+        const auto read =
+            std::ranges::find_if(alternatives, [&](const std::string& name) { return cells.contains(name); });
+        if (read == alternatives.end()) {
+            ReportCell(section, row, alternatives.front(), nullptr,
+                       fmt::format("The row needs one of \"{}\"", Join(alternatives, "\", \"")));
+            return;
+        }
+        for (auto ignored = std::next(read); ignored != alternatives.end(); ++ignored) {
+            if (const Json* value = FindMember(cells, *ignored)) {
+                ReportCell(section, row, *ignored, value,
+                           fmt::format("The login reads \"{}\" and ignores this column beside it", *read));
             }
         }
     }

@@ -78,6 +78,8 @@ public:
         std::vector<Column> Columns;
         /// Columns that stand together: a row with one of them needs all of them.
         std::vector<std::vector<std::string>> Groups;
+        /// Columns that stand in for one another: a row needs one of them, and the login reads the first that it has.
+        std::vector<std::vector<std::string>> Alternatives;
         /// A column whose ids are of a kind; a list of ids when the cell is "a,b".
         struct Definition {
             std::string Column;
@@ -95,6 +97,7 @@ public:
 
         Section& Add(std::string column, bool required, CellRule rule);
         Section& Group(std::vector<std::string> columns);
+        Section& Either(std::vector<std::string> columns);
         Section& Define(std::string column, std::string kind, bool unique = true);
 
         bool IsNote(const Json& row) const;

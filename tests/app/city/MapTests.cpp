@@ -1,4 +1,7 @@
 #include "CityTest.h"
+#include "foundation/game/utils/GlobalStrings.h"
+#include "platform/assets/Element.h"
+#include "platform/device/Files.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/widgets/RectTransform.h"
@@ -53,6 +56,31 @@ TEST_F(CityMap, EveryLocationOfTheContentHasAPinThatOpensIt) {
             }
         }
     }
+}
+
+/// The values of `attribute` on the elements named `name`, anywhere in the view.
+void CollectValues(const Element& element, std::string_view name, std::string_view attribute,
+                   std::vector<std::string>& values) {
+    if (const Attribute* found = element.Find(attribute); found && (name.empty() || element.Name == name)) {
+        values.push_back(found->Value);
+    }
+    for (const Element& child : element.Children) {
+        CollectValues(child, name, attribute, values);
+    }
+}
+
+std::vector<std::string> ValuesIn(const std::string& view, std::string_view name, std::string_view attribute) {
+    const std::string file = "assets/UI/Views/" + view + ".xml";
+    std::vector<std::string> values;
+    CollectValues(Element::Parse(ReadFile(file), file), name, attribute, values);
+    return values;
+}
+
+// A place's "_Area_ID" is checked against these areas, so each has its marker on the map and its sheet, and no other.
+TEST(CityMapAreas, AreTheOnesThatTheContentCheckAllows) {
+    const std::vector<std::string> areas(GlobalStrings::Areas::All.begin(), GlobalStrings::Areas::All.end());
+    EXPECT_THAT(ValuesIn("CityMapView", "Use", "area"), UnorderedElementsAreArray(areas));
+    EXPECT_THAT(ValuesIn("BoroughAreaView", "Item", "value"), UnorderedElementsAreArray(areas));
 }
 
 TEST_F(CityMap, AnUnknownAreaShowsNoPins) {

@@ -168,7 +168,11 @@ INSTANTIATE_TEST_SUITE_P(Rules, ConfigDescriptionTest, testing::Values(
     Mistake{"GrindingActions", 10, {{"_GA_MechanicIDs", "ParadeCozy,ParadeBookish"}}, "_GA_MechanicIDs",
             "On SAT 0 of these groups hold"},
     Mistake{"GrindingActions", 2, {{"_GA_SpecialTooltip", "Weather: {Weather}"}}, "_GA_SpecialTooltip", "not {Weather}"},
-    Mistake{"Battles", 1, {{"_MapId", nullptr}}, "_MapId", "required beside \"_Enemies\""}));
+    Mistake{"Battles", 1, {{"_MapId", nullptr}}, "_MapId", "required beside \"_Enemies\""},
+    Mistake{"ComboSpecialSkills", 0, {{"_Character", nullptr}}, "_CharacterRarity",
+            "The row needs one of \"_CharacterRarity\", \"_Character\""},
+    Mistake{"ComboSpecialSkills", 2, {{"_Character", "Bram"}}, "_Character",
+            "The login reads \"_CharacterRarity\" and ignores this column beside it"}));
 
 INSTANTIATE_TEST_SUITE_P(ReadingOrder, ConfigDescriptionTest, testing::Values(
     Mistake{"MainStory", 0, {{"_A1UnlockedBy", "SpecialDelivery"}}, "_A1UnlockedBy", "read only after this row"},
@@ -205,8 +209,11 @@ INSTANTIATE_TEST_SUITE_P(Fighters, ConfigDescriptionTest, testing::Values(
     Mistake{"Characters", 2, {{"_ComboSkill", "SecondHand"}}, "_ComboSkill",
             "is of type Skill, and this column takes a Combo"},
     Mistake{"Characters", 3, {{"_ComboSkill", "RushHour"}}, "_ComboSkill", "so Bram gets no half of it"},
+    Mistake{"Characters", 1, {{"_SpecialSkillID", "Landslide"}}, "_CharacterID",
+            "\"ComboSpecialSkills\" gives neither Vessaly nor its rarity \"_Special_Points_Bar\""},
     Mistake{"Characters", 2, {{"_SpecialSkillID", "Landslide"}}, "_CharacterID",
-            "\"ComboSpecialSkills\" gives neither Quenna nor its rarity \"_Special_Points_Bar\""},
+            "her own row of \"ComboSpecialSkills\", which the login reads in place of her rarity's, has no "
+            "\"_Special_Points_Bar\""},
     Mistake{"Battles", 1, {{"_ForcedSkills", "HotDelivery,Scorch"}}, "_ForcedSkills",
             "'HotDelivery' is not one of MainHeroine's own"},
     Mistake{"Enemies", 3, {{"_Combat_BaseStat_Health", 2000000000}}, "_Combat_BaseStat_Health",
@@ -231,6 +238,19 @@ TEST_F(ConfigDescriptionTest, HarmlessEditsPass) {
     battles.push_back(
         {{"_Id", "Battle_Dusk"}, {"_MapId", "ParkArena"}, {"_Enemies", "Duskmoth"}, {"_Enemy1Level", "2"}});
     EXPECT_THAT(Faults(content), testing::IsEmpty());
+}
+
+// The game adds the bonus of each worn piece to her stat before it grows; two pieces of a category are never worn.
+TEST_F(ConfigDescriptionTest, ClothesThatTakeAStatPastWhatItHoldsAreNamedAtTheWearersStat) {
+    for (Json& piece : content.Config["Clothes"]) {
+        if (piece["_ClothesID"] == "KeepersCoat") {
+            piece["_StatIncrease"] = 2'000'000'000;
+        }
+    }
+    const auto place = HasSubstr(R"(config/Characters.json:2: row 1, column "_Combat_BaseStat_Health", value 100)");
+    EXPECT_THAT(Faults(content),
+                testing::ElementsAre(
+                    testing::AllOf(place, HasSubstr("wearing KeepersCoat and MossSweater, the Health would be more"))));
 }
 
 TEST_F(ConfigDescriptionTest, ANoteNamesNoBattle) {

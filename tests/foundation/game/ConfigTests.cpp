@@ -1,4 +1,5 @@
 #include "foundation/game/config/ConfigParserHelper.h"
+#include "platform/json/CellRules.h"
 
 #include <gmock/gmock.h>
 
@@ -77,6 +78,45 @@ TEST_F(ConfigTest, ARewardNeedsAllFourColumnsAndAWholeAmount) {
     EXPECT_EQ(GetRewardData(section[0], "_M", "1", true), (RewardData{RewardType::STATS, "Charm", 0.25f, 3, true}));
     EXPECT_FALSE(GetRewardData(section[1], "_M", "1"));
     EXPECT_THAT([&] { GetRewardData(section[2], "_M", "1"); }, FailsWith("_MReward1_Amount"));
+}
+
+/// The login reads a number that the authoring check takes as the same number, and fails where the check refuses it.
+TEST_F(ConfigTest, NumbersAreReadAsTheCheckReadsThem) {
+    struct Case {
+        Json Cell;
+        std::optional<std::int64_t> Whole;
+        std::optional<float> Number;
+    };
+    const Case cases[] = {{62, 62, 62.0F},
+                          {62.0, 62, 62.0F},
+                          {"62", 62, 62.0F},
+                          {" 62 ", 62, 62.0F},
+                          {"+62", 62, 62.0F},
+                          {-3, -3, -3.0F},
+                          {62.5, {}, 62.5F},
+                          {"62.0", {}, 62.0F},
+                          {"6e1", {}, 60.0F},
+                          {3e9, 3'000'000'000, 3e9F},
+                          {"3000000000", 3'000'000'000, 3e9F},
+                          {true, {}, {}},
+                          {"", {}, {}},
+                          {"many", {}, {}},
+                          {Json::array(), {}, {}},
+                          {nullptr, {}, {}}};
+    const auto read = [](const Case& cell, auto type) -> std::optional<decltype(type)> {
+        try {
+            return ConfigRow("Things", 0, {{"_Cell", cell.Cell}}).Get<decltype(type)>("_Cell");
+        } catch (const ConfigError&) {
+            return std::nullopt;
+        }
+    };
+    for (const Case& cell : cases) {
+        const bool fitsAnInt = cell.Whole && *cell.Whole <= INT_MAX;
+        EXPECT_EQ(read(cell, 0), fitsAnInt ? std::optional(static_cast<int>(*cell.Whole)) : std::nullopt) << cell.Cell;
+        EXPECT_EQ(!Platform::CellRules::CheckWhole(cell.Cell, INT_MIN, INT_MAX), fitsAnInt) << cell.Cell;
+        EXPECT_EQ(read(cell, std::int64_t()), cell.Whole) << cell.Cell;
+        EXPECT_EQ(read(cell, 0.0F), cell.Number) << cell.Cell;
+    }
 }
 
 TEST_F(ConfigTest, RestrictionsAreOptionalButTheDayIsNot) {

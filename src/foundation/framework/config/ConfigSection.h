@@ -15,8 +15,8 @@ public:
 };
 
 /// One row of a configuration section. It is a view, good for as long as the login data that it came from.
-/// `T` is `int` or `float`, read as the authoring check reads a number (`ReadWholeNumber`, `ReadNumber`), or any
-/// other type that `FromJson` reads: `bool`, `std::string` or an id.
+/// `T` is `int`, `std::int64_t` or `float`, read as the authoring check reads a number (`ReadWholeNumber`,
+/// `ReadNumber`), or any other type that `FromJson` reads: `bool`, `std::string` or an id.
 class ConfigRow {
 public:
     ConfigRow(std::string section, std::size_t index, const Json& cells);
@@ -27,11 +27,13 @@ public:
     template <class T>
     T Get(std::string_view key) const {
         const Json& cell = Cell(key);
-        if constexpr (std::same_as<T, int>) {
-            return ReadOrFail(key, ReadWholeNumber(cell), "The value is not a whole number");
+        if constexpr (std::same_as<T, int> || std::same_as<T, std::int64_t>) {
+            return ReadOrFail(key, ReadWholeNumber<T>(cell), "The value is not a whole number");
         } else if constexpr (std::same_as<T, float>) {
             return ReadOrFail(key, ReadNumber(cell), "The value is not a number");
         } else {
+            static_assert(std::same_as<T, bool> || !(std::is_arithmetic_v<T> || std::is_enum_v<T>),
+                          "A number of the configuration is read as the authoring check reads it: int, int64 or float");
             try {
                 return FromJson<T>(cell);
             } catch (const FormatError& error) {

@@ -266,6 +266,8 @@ void DescribeSkills(TableRules& rules) {
                 {"_Special_Points_Bar", Positive()},
                 {"_Special_Points_Gen", Positive()}},
                Optional);
+    // The bars of a rarity are read in place of a character's own.
+    combos.Either({"_CharacterRarity", "_Character"});
 }
 
 void DescribeBattles(TableRules& rules) {

@@ -3,11 +3,14 @@
 #include "foundation/game/config/ConfigRules.h"
 #include "foundation/game/ids/CharacterIds.h"
 #include "foundation/game/stats/StatScaling.h"
+#include "platform/core/Saturating.h"
 #include "platform/core/Text.h"
 #include "platform/json/CellNumbers.h"
 
 #include <fmt/format.h>
 
+#include <map>
+#include <ranges>
 #include <set>
 
 namespace Duskmere::FighterRules {
@@ -98,6 +101,11 @@ std::optional<std::string> NeedsBar(const Json& config, const std::string& skill
     if (bars && bars->contains(barColumn)) {
         return std::nullopt;
     }
+    if (bars && !bars->contains("_CharacterRarity")) {
+        return fmt::format("The skill '{}' charges a bar of {}, and her own row of \"ComboSpecialSkills\", which the "
+                           "login reads in place of her rarity's, has no \"{}\"",
+                           skill, fighter, barColumn);
+    }
     return fmt::format("The skill '{}' charges a bar of {}, and \"ComboSpecialSkills\" gives neither {} nor its "
                        "rarity \"{}\"",
                        skill, fighter, fighter, barColumn);
@@ -146,6 +154,35 @@ std::optional<float> RarityMultiplier(const CellView& cell) {
     const Json* row = rarity ? ConfigRules::RowWith(cell.Config, "CharacterRarity", "_Rarity", *rarity) : nullptr;
     const Json* multiplier = row ? FindMember(*row, "_StatMP") : nullptr;
     return multiplier ? ReadNumber(*multiplier) : std::nullopt;
+}
+
+/// What the clothes that a character can wear at once add to a stat, and which they are: the piece of each category
+/// that adds the most. The game adds each bonus to the stat, up to what a stat holds, before the stat grows.
+struct ClothesBonus {
+    int Amount = 0;
+    std::vector<std::string> Pieces;
+};
+
+ClothesBonus LargestClothesBonus(const Json& config, const std::string& character, const std::string& stat) {
+    const Json* clothes = FindMember(config, "Clothes");
+    std::map<std::string, std::pair<int, std::string>> largest;
+    for (const Json& piece : clothes && clothes->is_array() ? *clothes : Json::array()) {
+        const Json* increase = FindMember(piece, "_StatIncrease");
+        const int amount = increase ? ReadWholeNumber(*increase).value_or(0) : 0;
+        auto& [most, id] = largest[TextIn(piece, "_ClothesCategory")];
+        if (TextIn(piece, "_ClothesCharacter") == character && TextIn(piece, "_Stat") == stat && amount > most) {
+            most = amount;
+            id = TextIn(piece, "_ClothesID");
+        }
+    }
+    ClothesBonus bonus;
+    for (const auto& [most, id] : std::views::values(largest)) {
+        if (most > 0) {
+            bonus.Amount = SaturatingAdd(bonus.Amount, most);
+            bonus.Pieces.push_back(id);
+        }
+    }
+    return bonus;
 }
 
 } // namespace
@@ -205,10 +242,16 @@ Rule CombatStat(std::string stat, const Fighter& fighter) {
         }
         const auto [lowest, highest] = *levels;
         const int topLevel = fighter.IsEnemy ? highest : highest + 1;
+        // Enemies wear nothing.
+        const ClothesBonus clothes = fighter.IsEnemy
+                                         ? ClothesBonus()
+                                         : LargestClothesBonus(cell.Config, TextIn(cell.Row, fighter.IdColumn), stat);
         try {
-            StatScaling::Combat(*multiplier, highest, *value, *rarityMultiplier);
+            StatScaling::Combat(*multiplier, highest, SaturatingAdd(*value, clothes.Amount), *rarityMultiplier);
         } catch (const ArgumentOutOfRangeError&) {
-            return fmt::format("At level {} the {} would be more than a stat holds", topLevel, stat);
+            const std::string wearing =
+                clothes.Pieces.empty() ? "" : fmt::format(", wearing {},", Join(clothes.Pieces, " and "));
+            return fmt::format("At level {}{} the {} would be more than a stat holds", topLevel, wearing, stat);
         }
         if (stat == "Health" && StatScaling::Combat(*multiplier, lowest, *value, *rarityMultiplier) < 1) {
             return "At level 1 the Health would be 0, and the fighter would fall before she acts";

@@ -29,7 +29,8 @@ Rule SkillOfType(std::string type, const Fighter& fighter);
 /// "ComboSpecialSkills".
 Rule CanFight(const Fighter& fighter);
 
-/// A combat base stat fits in a stat at the highest level the fighter can reach, and Health is above 0 at the lowest.
+/// A combat base stat fits in a stat at the highest level the fighter can reach, with the bonus of the clothes that she
+/// can wear at once, and Health is above 0 at the lowest.
 Rule CombatStat(std::string stat, const Fighter& fighter);
 
 /// The forced skills of a battle replace the heroine's own, so they are hers, and she never runs out of them either.
