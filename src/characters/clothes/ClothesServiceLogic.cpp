@@ -6,9 +6,8 @@
 namespace Duskmere {
 namespace {
 
-/// Saved games hold these ids, so the formula must stay, though it gives different pieces the same one.
 int GetModifierId(const ClothesData& clothes, const CharacterId& characterId) {
-    return characterId.Hash() & clothes.StatBuff.value().Hash() & clothes.Category.Hash();
+    return WornBonusId(characterId, clothes.StatBuff.value(), clothes.Category);
 }
 
 } // namespace

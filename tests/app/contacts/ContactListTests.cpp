@@ -37,7 +37,7 @@ protected:
 };
 
 TEST_F(ContactList, OwnedContactsShowTheirBondAndOthersTheirShards) {
-    SetContact("Bram", {{"Level", 0}, {"ShardsAmount", 18}});
+    SetContact("Bram", {{"Level", 0}, {"ShardsAmount", 18}, {"m_Stats", Json::object()}});
     SetContact("Quenna", {{"BondXp", 25}});
     const ContactListViewModel& list = Open();
     EXPECT_EQ(list.ContactsAmount.Get(), "<color=#FFBC4A>1/4</color>");

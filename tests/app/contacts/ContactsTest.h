@@ -15,7 +15,7 @@ protected:
     static inline const LocationId Park{"Borough1_Area1_Park"};
 
     /// Gives the new player a record of the contact: Quenna's with the contact's own base stats, and these changes.
-    /// Level 0 is not owned.
+    /// Level 0 is not owned, and has no stats until the contact is won over: give it an empty "m_Stats" too.
     void SetContact(const std::string& id, const Json& changes = Json::object()) {
         Json stats = Json::object();
         EditContent("config/Characters.json", [&](Json& rows) {

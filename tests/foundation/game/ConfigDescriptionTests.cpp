@@ -1,5 +1,7 @@
 #include "backend/Content.h"
 #include "foundation/game/config/ConfigDescription.h"
+#include "foundation/game/ids/CharacterIds.h"
+#include "foundation/game/ids/ItemIds.h"
 #include "platform/device/Files.h"
 #include "support/platform/TemporaryFolder.h"
 
@@ -432,16 +434,15 @@ TEST_F(ConfigDescriptionTest, EachActionBehindAnUnlockThatNeverHappensIsNamed) {
                              fault("GrindingActions", 11, "_GAUnlockedBy", "it waits for 'TorchSinger'")}));
 }
 
-/// A mistake in the new player, or in the configuration that it must keep to: where the edit goes, as a JSON pointer
-/// into "config" or "new-player", and what the fault of the new player says.
+/// A mistake in the new player, or in the configuration that it must keep to: the edits, each a JSON pointer into
+/// "config" or "new-player" and its new value, and what the fault of the new player says.
 struct NewPlayerMistake {
-    const char* Pointer;
-    Json Value;
+    Json Edits;
     const char* Fault;
 };
 
 std::ostream& operator<<(std::ostream& stream, const NewPlayerMistake& mistake) {
-    return stream << mistake.Pointer << " = " << WriteJson(mistake.Value);
+    return stream << WriteJson(mistake.Edits);
 }
 
 /// Applies an edit to the configuration ("/config/...") or the new player ("/new-player/...").
@@ -449,6 +450,14 @@ void Edit(Backend::Content& content, const std::string& pointer, Json value) {
     const bool isConfig = pointer.starts_with("/config/");
     Json& document = isConfig ? content.Config : content.NewPlayer;
     document[Json::json_pointer(pointer.substr(pointer.find('/', 1)))] = std::move(value);
+}
+
+/// The saved bonus of a worn piece of `category` that raises the heroine's `stat` by 1, under the wardrobe's id.
+Json HeroinesBonus(const char* stat, const char* category) {
+    const int id = WornBonusId(CharacterId("MainHeroine"), StatType(stat), ClothesCategory(category));
+    const Json fields = {{"ModifierId", id}, {"CharacterId", "MainHeroine"}, {"StatModified", stat}, {"Amount", 1}};
+    return Json::array(
+        {WriteJson({{"Duskmere.Source.Characters.Service.StatModifiers.AddValueToStatModifier", fields}})});
 }
 
 /// The faults of the content, a line each.
@@ -466,24 +475,33 @@ protected:
 };
 
 TEST_P(NewPlayerMistakeTest, IsNamedWithItsPathAndValue) {
-    Edit(content, GetParam().Pointer, GetParam().Value);
+    for (const auto& [pointer, value] : GetParam().Edits.items()) {
+        Edit(content, pointer, value);
+    }
     EXPECT_THAT(FaultsOf(content),
                 testing::ElementsAre(AllOf(HasSubstr("new-player.json:1: "), HasSubstr(GetParam().Fault))));
 }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(NewPlayer, NewPlayerMistakeTest, testing::Values(
-    NewPlayerMistake{"/new-player/ClothesServiceUserData/SundayDress", {"MainHeroine"},
+    NewPlayerMistake{{{"/new-player/ClothesServiceUserData/SundayDress", {"MainHeroine"}},
+                      {"/new-player/CharacterServiceStatModifiersUserData/MainHeroine/Charm",
+                       HeroinesBonus("Charm", "Dress")}},
                      "ClothesServiceUserData.StripedTee: MainHeroine cannot wear 'StripedTee' with 'SundayDress': putting "
                      "on either takes the other off (\"ClothesCategoriesRules\" of Top; \"ClothesCategoriesRules\" "
                      "of Dress)"},
-    NewPlayerMistake{"/new-player/InventoryServiceUserData/0/Value", 1000,
+    NewPlayerMistake{{{"/new-player/InventoryServiceUserData/0/Value", 1000}},
                      "InventoryServiceUserData[0].Energy: 1000: The value must be 40 or less"},
-    NewPlayerMistake{"/config/Characters/0/_SIM_BaseStat_Charm", 4,
+    NewPlayerMistake{{{"/config/Characters/0/_SIM_BaseStat_Charm", 4}},
                      "CharacterServiceUserData.MainHeroine.m_Stats.Charm.Amount: 3: \"Characters\" gives "
                      "MainHeroine 4 (\"_SIM_BaseStat_Charm\")"},
-    NewPlayerMistake{"/new-player/CharacterServiceUserData/Quenna/m_Stats/Charm", {{"Amount", 3}},
-                     "CharacterServiceUserData.Quenna.m_Stats.Charm: \"Characters\" gives Quenna no Charm"}));
+    NewPlayerMistake{{{"/new-player/CharacterServiceUserData/Quenna/m_Stats/Charm", {{"Amount", 3}}}},
+                     "CharacterServiceUserData.Quenna.m_Stats.Charm: \"Characters\" gives Quenna no Charm"},
+    NewPlayerMistake{{{"/new-player/CharacterServiceUserData/Quenna/Level", 0}},
+                     "CharacterServiceUserData.Quenna.m_Stats: Quenna is not won over yet, so has no stats"},
+    NewPlayerMistake{{{"/new-player/CharacterServiceStatModifiersUserData/MainHeroine/Courage", Json::array()}},
+                     "ClothesServiceUserData.DenimJacket: MainHeroine wears it, but "
+                     "\"CharacterServiceStatModifiersUserData\" gives MainHeroine's Courage no modifier 579100688"}));
 // clang-format on
 
 TEST_F(ConfigDescriptionTest, AnOutfitThatOnlyALongerRoundOfRulesForbidsIsAFault) {
@@ -541,6 +559,9 @@ INSTANTIATE_TEST_SUITE_P(
                          worn.erase("StripedTee");
                          worn.erase("BlackJeans");
                          worn["SundayDress"] = {"MainHeroine"};
+                         // The dress raises Charm, so its bonus is saved as the jacket's is.
+                         content.NewPlayer["CharacterServiceStatModifiersUserData"]["MainHeroine"]["Charm"] =
+                             HeroinesBonus("Charm", "Dress");
                      }},
         HarmlessEdit{"BaseStatsChangedInBothPlaces",
                      [](Backend::Content& content) {

@@ -47,6 +47,7 @@ void NewPlayerCheck::Check(const Json& player) {
     CheckInventory(player);
     NewPlayerRules::CheckOutfits(player, _config, _report);
     NewPlayerRules::CheckBaseStats(player, _config, _report);
+    NewPlayerRules::CheckWornBonuses(player, _config, _report);
 }
 
 void NewPlayerCheck::ForEachMember(const Json* object, const std::string& path, const Visit& visit) {

@@ -9,8 +9,8 @@ namespace Duskmere {
 /// Holds the saved state that a new player starts with to the ids of the configuration: the characters, their levels
 /// and stats, the clothes and who wears them, and what the inventory counts. An item is worn only by the character it
 /// is made for, and only while the inventory holds it; energy stays within its cap, and the rules of the whole
-/// configuration (`NewPlayerRules`) hold the outfits and the base stats. Reports through `report`, with the path
-/// to the value, as "CharacterServiceUserData.MainHeroine.Level".
+/// configuration (`NewPlayerRules`) hold the outfits, the base stats and the bonuses of worn clothes. Reports through
+/// `report`, with the path to the value, as "CharacterServiceUserData.MainHeroine.Level".
 class NewPlayerCheck {
 public:
     using Report = std::function<void(std::string where, std::string what)>;

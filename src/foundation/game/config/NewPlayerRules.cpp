@@ -1,6 +1,8 @@
 #include "foundation/game/config/NewPlayerRules.h"
 
 #include "foundation/game/config/ConfigRules.h"
+#include "foundation/game/ids/CharacterIds.h"
+#include "foundation/game/ids/ItemIds.h"
 #include "platform/core/Text.h"
 #include "platform/json/CellNumbers.h"
 
@@ -180,6 +182,24 @@ void CheckStatsOf(const std::string& where, const std::string& id, const Json& c
     }
 }
 
+/// The id of a saved stat modifier: a text that holds one member, its kind, with the modifier's fields.
+std::optional<int> ModifierIdOf(const Json& saved) {
+    const auto modifier = saved.is_string() ? TryParseJson(saved.get<std::string>()) : std::nullopt;
+    if (!modifier || !modifier->is_object() || modifier->empty() || !modifier->begin()->is_object()) {
+        return std::nullopt;
+    }
+    return WholeIn(FindMember(*modifier->begin(), "ModifierId"));
+}
+
+/// Whether the wearer's modifiers of `stat` hold one with `id`.
+bool HasModifier(const Json& player, const std::string& wearer, const std::string& stat, int id) {
+    const Json* characters = FindMember(player, "CharacterServiceStatModifiersUserData");
+    const Json* stats = characters && characters->is_object() ? FindMember(*characters, wearer) : nullptr;
+    const Json* modifiers = stats && stats->is_object() ? FindMember(*stats, stat) : nullptr;
+    return modifiers && modifiers->is_array() &&
+           std::ranges::any_of(*modifiers, [&](const Json& saved) { return ModifierIdOf(saved) == id; });
+}
+
 } // namespace
 
 void CheckOutfits(const Json& player, const Json& config, const Report& report) {
@@ -201,9 +221,48 @@ void CheckBaseStats(const Json& player, const Json& config, const Report& report
     const Json* characters = FindMember(player, "CharacterServiceUserData");
     for (const auto& [id, character] : ObjectOrNone(characters).items()) {
         const Json* row = ConfigRules::RowWith(config, "Characters", "_CharacterID", Json(id));
-        // A contact at level 0 is not won over yet, and takes the base stats when they are.
-        if (row && character.is_object() && WholeIn(FindMember(character, "Level")) >= 1) {
-            CheckStatsOf("CharacterServiceUserData." + id, id, character, *row, report);
+        if (!row || !character.is_object()) {
+            continue;
+        }
+        const std::string where = "CharacterServiceUserData." + id;
+        // The player's own character is always won over, and a level below says so itself.
+        if (WholeIn(FindMember(character, "Level")) >= 1 || id == CharacterConstants::MAIN_CHARACTER_NAME) {
+            CheckStatsOf(where, id, character, *row, report);
+            continue;
+        }
+        // A contact at level 0 is not won over yet, and takes the base stats when they are: winning them over adds
+        // each stat, and fails on one that is there already.
+        const Json* stats = FindMember(character, "m_Stats");
+        if (stats && stats->is_object() && !stats->empty()) {
+            report(where + ".m_Stats", fmt::format("{} is not won over yet, so has no stats: winning {} over gives the "
+                                                   "base stats of \"Characters\", and fails on a stat already there",
+                                                   id, id));
+        }
+    }
+}
+
+void CheckWornBonuses(const Json& player, const Json& config, const Report& report) {
+    const Json* worn = FindMember(player, "ClothesServiceUserData");
+    for (const auto& [id, wearers] : ObjectOrNone(worn).items()) {
+        const Json* row = ConfigRules::RowWith(config, "Clothes", "_ClothesID", Json(id));
+        const std::string stat = row ? TextIn(*row, "_Stat") : "";
+        if (stat.empty() || !wearers.is_array()) {
+            continue;
+        }
+        for (const Json& wearer : wearers) {
+            // A piece on anyone but the character it is made for is a fault of its own.
+            if (!wearer.is_string() || wearer != TextIn(*row, "_ClothesCharacter")) {
+                continue;
+            }
+            const std::string& character = wearer.get_ref<const std::string&>();
+            const int modifier =
+                WornBonusId(CharacterId(character), StatType(stat), ClothesCategory(TextIn(*row, "_ClothesCategory")));
+            if (!HasModifier(player, character, stat, modifier)) {
+                report("ClothesServiceUserData." + id,
+                       fmt::format("{} wears it, but \"CharacterServiceStatModifiersUserData\" gives {}'s {} no "
+                                   "modifier {} of it, so the bonus is missing and taking the piece off fails",
+                                   character, character, stat, modifier));
+            }
         }
     }
 }

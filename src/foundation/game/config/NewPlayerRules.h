@@ -17,7 +17,11 @@ using Report = std::function<void(std::string where, std::string what)>;
 void CheckOutfits(const Platform::Json& player, const Platform::Json& config, const Report& report);
 
 /// A character whom the new player has won over starts with the base stats of its row of "Characters", as a character
-/// won over later does: each stat that the row gives, at its amount, and no other.
+/// won over later does: each stat that the row gives, at its amount, and no other. One not won over has no stats yet.
 void CheckBaseStats(const Platform::Json& player, const Platform::Json& config, const Report& report);
+
+/// Each worn piece that raises a stat has its bonus among the wearer's stat modifiers, under the id that the wardrobe
+/// gives it, so that the bonus counts and taking the piece off can remove it.
+void CheckWornBonuses(const Platform::Json& player, const Platform::Json& config, const Report& report);
 
 } // namespace Duskmere::NewPlayerRules

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/game/ids/CharacterIds.h"
 #include "foundation/game/ids/StringId.h"
 
 namespace Duskmere {
@@ -37,6 +38,12 @@ inline const std::vector<ClothesCategory> ClothesCategory::ALL_CATEGORIES{JACKET
 struct ClothesSubCategoryId : TypedId<ClothesSubCategoryId> {
     using TypedId::TypedId;
 };
+
+/// The id of the bonus to `stat` that a worn piece of `category` gives `character`. Saved games hold these ids, so the
+/// formula must stay, though it gives different pieces the same one.
+inline int WornBonusId(const CharacterId& character, const StatType& stat, const ClothesCategory& category) {
+    return character.Hash() & stat.Hash() & category.Hash();
+}
 
 struct RewardType : TypedId<RewardType> {
     using TypedId::TypedId;
