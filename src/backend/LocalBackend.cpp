@@ -19,6 +19,7 @@ using namespace Platform;
 constexpr const char* Loopback = "127.0.0.1";
 constexpr int WorkerThreads = 4;
 constexpr int InternalError = 500;
+constexpr int Unavailable = 503;
 constexpr int InsufficientStorage = 507;
 
 // The library's own limit covers neither chunked nor compressed bodies.
@@ -128,10 +129,16 @@ private:
                 Log::Error(fmt::format("The backend could not answer {}: {}", path, failure.what()));
                 SetDamage(failure);
                 Reply(response, InternalError, {{"message", "The saved game is damaged"}});
-            } catch (const IoError& failure) {
-                // Most likely the disk is full; the client tells the player so.
+            } catch (const NoRoomInDatabaseError& failure) {
                 Log::Error(fmt::format("The backend could not answer {}: {}", path, failure.what()));
                 Reply(response, InsufficientStorage, {{"message", "There is no room to store this"}});
+            } catch (const HeldDatabaseError& failure) {
+                Log::Error(fmt::format("The backend could not answer {}: {}", path, failure.what()));
+                Reply(response, Unavailable, {{"message", "The saved game is held by another program"}});
+            } catch (const IoError& failure) {
+                // The client says what failed, not that the disk is full.
+                Log::Error(fmt::format("The backend could not answer {}: {}", path, failure.what()));
+                Reply(response, InternalError, {{"message", "The saved game could not be read or written"}});
             } catch (const std::exception& failure) {
                 Log::Error(fmt::format("The backend could not answer {}: {}", path, failure.what()));
                 Reply(response, InternalError, {{"message", "The request could not be carried out"}});

@@ -193,9 +193,10 @@ TEST_F(LocalBackendTest, ASavedStateThatIsNoObjectIsDamage) {
 }
 
 // Each read, write, sync and lock of a save fails in turn, with an I/O error, a full disk or a busy lock: each costs at
-// most the save that met it, and its reply says whether it was saved.
+// most the save that met it, and its reply says whether it was saved, and why not.
 TEST_F(LocalBackendTest, AFailedCallOfTheDatabaseKeepsTheStateThatWasSavedBefore) {
-    for (const std::string kind : {"io", "full", "busy"}) {
+    const std::map<std::string, int> statusOf{{"io", 500}, {"full", 507}, {"busy", 503}};
+    for (const auto& [kind, status] : statusOf) {
         const Subscription counted = Testing::InjectFault("database:0");
         backend.emplace(options);
         address = backend->Address();
@@ -211,6 +212,7 @@ TEST_F(LocalBackendTest, AFailedCallOfTheDatabaseKeepsTheStateThatWasSavedBefore
             Faults::Stop();
             token = reply.IsSuccess() ? ParseJson(reply.Body)["token"] : token;
             failed += reply.IsSuccess() ? 0 : 1;
+            EXPECT_TRUE(reply.IsSuccess() || reply.StatusCode == status) << kind << " " << call << ": " << reply.Body;
             EXPECT_EQ(StateOf("secret"), reply.IsSuccess() ? state : saved) << kind << " " << call;
         }
         EXPECT_GT(failed, 0) << kind;
