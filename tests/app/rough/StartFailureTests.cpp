@@ -137,11 +137,12 @@ TEST_F(StartFailures, EachIsToldWithItsFileAndChangesNothing) {
                  fs::remove_all(content / "config");
                  fs::create_directory_symlink("config", content / "config");
                  Errors.Allow("refused its content");
+                 Errors.Allow("The folder cannot be read");
                  return Subscription(
                      [this, kept = std::exchange(Options.Host.Content, content)] { Options.Host.Content = kept; });
              },
          .Title = "Damaged content",
-         .Named = "config: The folder cannot be read",
+         .Named = "config:1: The folder cannot be read",
          .IsAsset = true},
         {.Name = "profile in use by another game",
          .Apply =
