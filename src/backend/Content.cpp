@@ -21,11 +21,25 @@ public:
     }
 
     void ReadSections(const fs::path& folder) {
-        if (!fs::is_directory(folder)) {
+        std::error_code error;
+        const bool isFolder = fs::is_directory(folder, error);
+        if (error) {
+            _faults.push_back({.File = folder.string(), .What = "The folder cannot be read: " + error.message()});
+            return;
+        }
+        if (!isFolder) {
             _faults.push_back({.File = folder.string(), .What = "There is no configuration folder here"});
             return;
         }
-        const std::set<fs::path> files{fs::directory_iterator(folder), fs::directory_iterator()};
+        std::set<fs::path> files;
+        for (auto entry = fs::directory_iterator(folder, error); !error && entry != fs::directory_iterator();
+             entry.increment(error)) {
+            files.insert(entry->path());
+        }
+        if (error) {
+            _faults.push_back({.File = folder.string(), .What = "The folder cannot be read: " + error.message()});
+            return;
+        }
         for (const fs::path& file : files) {
             if (file.extension() == ".json") {
                 ReadSection(file);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Errors.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -8,8 +10,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include "platform/core/Errors.h"
 
 struct sqlite3;
 

@@ -6,6 +6,21 @@
 
 namespace Duskmere {
 
+namespace {
+
+/// The words of what failed, which name its file.
+std::string CauseOf(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& error) {
+        return error.what();
+    } catch (...) {
+        return "";
+    }
+}
+
+} // namespace
+
 ShellFailureNotice::ShellFailureNotice(Handle<IGenericMessagePopupQueue> messages, Handle<GameClosing> closing)
     : _messages(std::move(messages)), _closing(std::move(closing)) {}
 
@@ -15,11 +30,11 @@ void ShellFailureNotice::Report(std::exception_ptr failure) {
     }
     Log::Exception(failure);
     try {
-        _messages->PushFinalMessage(
-            "Duskmere cannot go on",
-            "A file that the game needs is damaged, so it has to close. Nothing you have played "
-            "is lost: installing the game again mends it.",
-            [closing = _closing] { closing->Close(); });
+        _messages->PushFinalMessage("Duskmere cannot go on",
+                                    "A file that the game needs is damaged, so it has to close. Nothing you have "
+                                    "played is lost: installing the game again mends it.\n\n" +
+                                        CauseOf(failure),
+                                    [closing = _closing] { closing->Close(); });
     } catch (const std::exception& unshown) {
         Log::Error(std::string("Not even the message could show: ") + unshown.what());
         _closing->Fail(std::move(failure));

@@ -20,7 +20,6 @@ using namespace Platform;
 namespace {
 
 /// Every template of the game may use their constants and styles; nothing names them but this.
-constexpr const char* Themes[] = {"UI/Kit/Dusk.theme.xml", "Narrative/Story.theme.xml"};
 
 /// Nothing but the code names these templates, so a missing one is told by the file that it should be.
 void RequireTemplate(AssetCheck& check, const std::string& path, const std::string& use) {
@@ -65,7 +64,7 @@ void CheckScreensOpenedByName(AssetCheck& check) {
 }
 
 void CheckThemes(AssetCheck& check) {
-    for (const char* theme : Themes) {
+    for (const std::string& theme : AssetsLoaderService::Themes()) {
         const std::string gone = Format("There is no theme '{0}', whose constants and styles the templates use", theme);
         const SourceLocation where{std::make_shared<std::string>(theme), 1};
         try {

@@ -26,7 +26,11 @@ Framing FramingFor(const std::exception& failure) {
         return {"This game has to close, and it changed nothing.",
                 "Close the other game first: two games on one profile would each save over the other."};
     }
-    if (dynamic_cast<const DamagedFileError*>(&failure)) {
+    if (const auto* damage = dynamic_cast<const DamagedFileError*>(&failure); damage && damage->IsReadOnly()) {
+        return {"The game may not write a file of yours, so it has to close. Nothing was changed.",
+                "Let the game write there, and start it again."};
+    }
+    if (const auto* damage = dynamic_cast<const DamagedFileError*>(&failure); damage && !damage->File().empty()) {
         return {"A file of yours is damaged, so the game has to close. Nothing was changed.",
                 "Mend that file or put it back, and start the game again."};
     }

@@ -3,6 +3,7 @@
 #include "app/GameTypes.h"
 #include "app/host/BackendConnection.h"
 #include "app/host/GameClosing.h"
+#include "app/loading/AssetsLoaderService.h"
 #include "platform/animation/AnimationTypes.h"
 #include "platform/animation/tweens/Tweener.h"
 #include "platform/assets/AssetLibrary.h"
@@ -28,6 +29,7 @@ constexpr char AppIdentifier[] = "com.duskmere.game";
 constexpr char ProjectContextPath[] = "ProjectContext";
 
 void InstallPresentation(Engine& engine, const Surroundings& surroundings) {
+    engine.Assets().RequireThemes(AssetsLoaderService::Themes());
     InstallRendering(engine, surroundings.Display);
     RegisterWidgetTypes(engine.Types());
     InstallWidgets(engine.Services());

@@ -8,15 +8,17 @@ namespace Duskmere {
 
 namespace {
 
-/// The nearest folder, from the program's own upwards, that holds the assets.
+/// The nearest folder, from the program's own upwards, that holds the assets. Without one it is the program's own, so
+/// that the game, once its window is open, names the folder that it lacks.
 std::filesystem::path InstallFolder() {
     const auto program = std::filesystem::read_symlink("/proc/self/exe");
     for (auto folder = program.parent_path(); folder != folder.parent_path(); folder = folder.parent_path()) {
-        if (is_directory(folder / "assets") && is_directory(folder / "content")) {
+        std::error_code unknown;
+        if (is_directory(folder / "assets", unknown) && is_directory(folder / "content", unknown)) {
             return folder;
         }
     }
-    throw Platform::IoError("The game's assets and content folders are neither beside nor above " + program.string());
+    return program.parent_path();
 }
 
 std::optional<std::filesystem::path> FolderFromEnvironment(const char* variable) {

@@ -34,6 +34,10 @@ std::string ComponentPath(std::string_view name) {
 
 } // namespace
 
+std::vector<std::string> AssetsLoaderService::Themes() {
+    return {"UI/Kit/Dusk.theme.xml", "Narrative/Story.theme.xml"};
+}
+
 std::vector<std::string> AssetsLoaderService::TemplatesMadeByPath() {
     std::vector<std::string> paths{ComponentPath(AttackResultParticle), ComponentPath(StatusBars)};
     for (const char* icon : RewardIcons) {

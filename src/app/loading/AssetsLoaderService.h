@@ -23,6 +23,8 @@ public:
 
     /// The templates that it makes from paths of their own, rather than from an id.
     static std::vector<std::string> TemplatesMadeByPath();
+    /// The theme files, with their extension, whose constants and styles the game's templates use.
+    static std::vector<std::string> Themes();
     /// Where a character's body part lies, in one of its variants.
     static std::string BodyPartPath(const CharacterId& characterId, std::string_view bodyPart,
                                     std::string_view variant);

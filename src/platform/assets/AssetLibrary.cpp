@@ -68,6 +68,10 @@ bool AssetLibrary::IsLoaded(std::string_view path, const Type& kind) {
     return loaded != _loaded.end() && loaded->second;
 }
 
+void AssetLibrary::RequireThemes(std::vector<std::string> names) {
+    _documents->RequireThemes(std::move(names));
+}
+
 std::optional<std::string> AssetLibrary::ReadText(std::string_view fileName) const {
     const auto found = _index->Files().find(fileName);
     return found == _index->Files().end() ? std::nullopt : std::optional(AssetIndex::Read(found->second));

@@ -79,6 +79,9 @@ public:
     /// Each fault that a stand-in covers, once, in the order met.
     const std::vector<std::string>& StoodInFaults() const { return _stoodInFaults; }
 
+    /// Theme files, by path with extension, that must be there for any template to be built.
+    void RequireThemes(std::vector<std::string> names);
+
     /// The text of a data file that needs no importer, by its path with extension; absent when there is none.
     std::optional<std::string> ReadText(std::string_view fileName) const;
 

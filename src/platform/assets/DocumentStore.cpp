@@ -161,6 +161,11 @@ void DocumentStore::ReadThemes() {
     if (_hasReadThemes) {
         return;
     }
+    for (const std::string& theme : _requiredThemes) {
+        if (!_index.Files().contains(theme)) {
+            throw AssetError(theme + ": the theme is gone, whose constants and styles the templates use");
+        }
+    }
     for (const auto& [name, file] : _index.Files()) {
         if (file.IsTheme()) {
             _themes.push_back(file.Name);

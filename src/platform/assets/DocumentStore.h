@@ -27,6 +27,10 @@ public:
 
     void Forget() { _documents.clear(); }
 
+    /// The themes that the templates take their constants and styles from. One that is gone is named by every
+    /// template built after, since nothing else would name it.
+    void RequireThemes(std::vector<std::string> names) { _requiredThemes = std::move(names); }
+
 private:
     /// A parameter that has neither an argument nor a default is absent.
     using Parameters = std::map<std::string, std::optional<std::string>, std::less<>>;
@@ -50,6 +54,7 @@ private:
     /// Their paths, for a fault that a missing theme may cause.
     std::vector<std::string> _themes;
     bool _hasReadThemes = false;
+    std::vector<std::string> _requiredThemes;
 };
 
 } // namespace Platform

@@ -1,5 +1,6 @@
 #include "characters/inventory/IInventoryService.h"
 #include "foundation/framework/userstate/IUserStateSaver.h"
+#include "platform/core/Text.h"
 #include "support/app/GameTest.h"
 #include "world/actions/ISimActionService.h"
 
@@ -160,6 +161,8 @@ TEST_P(DamagedAsset, CostsAtMostItselfOrTheStoryOrScreenThatNeedsIt) {
     case Ending::ClosesAfterOk:
         Play(GetParam().Journey);
         Play("absent This could not open"); // one message: the one that closes
+        // The path may break after each slash.
+        EXPECT_THAT(ReplaceAll(Play("state")["texts"].dump(), "\u200B", ""), HasSubstr(Cause()));
         Try("tap OK");
         EXPECT_TRUE(HasClosed());
         Play(CannotGoOn); // on the next launch too, until the file is mended
@@ -342,9 +345,7 @@ const DamagedFile DamagedFiles[] = {
     {"KitOfTheMessage", "UI/Kit/Popup.xml", Deleted, New, "tap Accept\nwait Gran left me three things", EndsAtOnce},
     {"Kit", "UI/Kit/PrimaryButton.xml", FolderInItsPlace, New, "wait Accept", EndsAtOnce},
     {"Theme", "UI/Kit/Dusk.theme.xml", RandomBytes, New, "wait Accept", EndsAtOnce},
-    // Nothing names a theme, so the end names those that were there.
-    {"ThemeGone", "UI/Kit/Dusk.theme.xml", Deleted, New, "wait Accept", EndsAtOnce, nullptr, 0, nullptr,
-     "the themes found are Narrative/Story.theme.xml"},
+    {"ThemeGone", "UI/Kit/Dusk.theme.xml", Deleted, New, "wait Accept", EndsAtOnce},
 };
 
 INSTANTIATE_TEST_SUITE_P(Assets, DamagedAsset, testing::ValuesIn(DamagedFiles),

@@ -84,6 +84,7 @@ TEST_F(StartFailures, EachIsToldWithItsFileAndChangesNothing) {
     const std::vector<StartFailure> failures = {
         Asset("theme garbage", "UI/Kit/Dusk.theme.xml", RandomBytes),
         Asset("theme a folder", "UI/Kit/Dusk.theme.xml", FolderInItsPlace),
+        Asset("theme deleted", "UI/Kit/Dusk.theme.xml", Deleted),
         Asset("story theme empty", "Narrative/Story.theme.xml", Emptied),
         Asset("kit's button", "UI/Kit/Button.xml", RandomBytes),
         {.Name = "message popup, when the splash has a message",
@@ -127,6 +128,22 @@ TEST_F(StartFailures, EachIsToldWithItsFileAndChangesNothing) {
              },
          .Title = "Saved game cannot open",
          .Named = "backend/players.sqlite"},
+        {.Name = "content folder that cannot be read",
+         .Apply =
+             [this](const fs::path&) {
+                 const fs::path content = Folder / "looped-content";
+                 fs::remove_all(content);
+                 fs::copy(Options.Host.Content, content, fs::copy_options::recursive);
+                 fs::remove_all(content / "config");
+                 fs::create_directory_symlink("config", content / "config");
+                 Errors.Allow("refused its content");
+                 Errors.Allow("The folder cannot be read");
+                 return Subscription(
+                     [this, kept = std::exchange(Options.Host.Content, content)] { Options.Host.Content = kept; });
+             },
+         .Title = "Damaged content",
+         .Named = "config:1: The folder cannot be read",
+         .IsAsset = true},
         {.Name = "profile in use by another game",
          .Apply =
              [](const fs::path& profile) { return Subscription([lock = std::make_shared<ProfileLock>(profile)] {}); },
