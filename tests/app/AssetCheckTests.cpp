@@ -107,6 +107,11 @@ INSTANTIATE_TEST_SUITE_P(
                      "UI/Kit/Dusk.theme.xml:1: There is no theme 'UI/Kit/Dusk.theme.xml'", false},
         CheckedFault{"StoryThemeGone", "Narrative/Story.theme.xml", Deleted, nullptr,
                      "Narrative/Story.theme.xml:1: There is no theme 'Narrative/Story.theme.xml'", false},
+        // It holds nothing, so no template can be read, and the combat animators that stand in lack every trigger.
+        CheckedFault{"StoryThemeUnreadable", "Narrative/Story.theme.xml", Emptied, nullptr,
+                     "Narrative/Story.theme.xml:1: No document element found", true},
+        CheckedFault{"AnimatorUnreadable", "Characters/Bram/Animations/Bram_Combat.xml", RandomBytes, nullptr,
+                     "Characters/Bram/Animations/Bram_Combat.xml:", true},
         CheckedFault{"SoundButNoScreen", "UI/Views/WardrobeView.xml", Emptied,
                      [](std::string) -> std::string { return R"(<Node name="Stand"/>)"; },
                      "UI/Views/WardrobeView.xml:1: UI/Views/WardrobeView has no view model on its root", true},

@@ -17,10 +17,12 @@ namespace {
 constexpr char CombatAnimatorPath[] = "Characters/{0}/Animations/{0}_Combat";
 constexpr char ModelPath[] = "Characters/{0}/Models/{0}_character";
 
-/// A battle would wait for ever on a skill whose clip never plays.
+/// A battle would wait for ever on a skill whose clip never plays. A controller that cannot be read has been told of
+/// already, and the empty one that stands in for it lacks every trigger.
 void CheckSkillTriggers(const ContentCheck& content, const ContentCheck::Row& fighter,
                         const ContentCheck::Mention& id) {
-    const auto controller = content.Faults().Assets().TryLoad<AnimatorController>(Format(CombatAnimatorPath, id.Text));
+    const auto controller =
+        content.Faults().Assets().TryLoadAsWritten<AnimatorController>(Format(CombatAnimatorPath, id.Text));
     for (const char* key : {"_Skill1ID", "_Skill2ID"}) {
         const ContentCheck::Mention skill = fighter.At(key);
         if (controller && !skill.Text.empty() && !controller->HasTrigger(skill.Text)) {

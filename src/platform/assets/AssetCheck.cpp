@@ -109,10 +109,11 @@ void AssetCheck::ReportFailures(const SourceLocation& where, const std::function
     }
     // A file that a stand-in covered meanwhile is a fault of what asked for it, placed once, where it was asked for.
     const std::vector<std::string>& covered = _assets.StoodInFaults();
-    for (std::size_t fault = std::max(coveredBefore, _standInsPlaced); fault < covered.size(); ++fault) {
-        Add(placed(covered[fault]));
+    for (std::size_t fault = coveredBefore; fault < covered.size(); ++fault) {
+        if (_standInsPlaced.insert(fault).second) {
+            Add(placed(covered[fault]));
+        }
     }
-    _standInsPlaced = covered.size();
 }
 
 void AssetCheck::Add(std::string fault) {

@@ -48,6 +48,11 @@ std::shared_ptr<Asset> AssetLibrary::TryLoad(std::string_view path, const Type& 
     }
 }
 
+std::shared_ptr<Asset> AssetLibrary::TryLoadAsWritten(std::string_view path, const Type& kind) {
+    std::shared_ptr<Asset> asset = TryLoad(path, kind);
+    return _standIns.contains({std::string(path), &kind}) ? nullptr : asset;
+}
+
 std::shared_ptr<Asset> AssetLibrary::StandInFor(std::string_view path, const Type& kind, const std::string& fault) {
     const auto [entry, isNew] = _standIns.try_emplace({std::string(path), &kind});
     if (isNew) {

@@ -68,8 +68,16 @@ public:
         return IsLoaded(path, TypeOf<T>());
     }
 
+    /// What the file holds as it was written, for a check to look into: null when it is missing, or when a stand-in
+    /// covers it. The stand-in's fault is told once; what the stand-in lacks is no further fault.
+    template <class T>
+    std::shared_ptr<T> TryLoadAsWritten(std::string_view path) {
+        return std::static_pointer_cast<T>(TryLoadAsWritten(path, TypeOf<T>()));
+    }
+
     std::shared_ptr<Asset> Load(std::string_view path, const Type& kind);
     std::shared_ptr<Asset> TryLoad(std::string_view path, const Type& kind);
+    std::shared_ptr<Asset> TryLoadAsWritten(std::string_view path, const Type& kind);
     bool IsLoaded(std::string_view path, const Type& kind);
 
     /// The stand-in for the file at `path`, which cannot be read for the reason that `fault` gives ("file:line:

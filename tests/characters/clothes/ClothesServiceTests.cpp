@@ -60,6 +60,52 @@ TEST_F(ClothesServiceTest, TakingOffOnePieceKeepsTheBonusesOfTheOthers) {
     EXPECT_EQ(Charm(), 10);
 }
 
+/// Her saved outfit and saved Charm modifiers at login, as an update or an older game may have left them.
+struct SavedBonuses {
+    const char* Kind;
+    std::vector<std::string> Worn;
+    /// Each an id and an amount.
+    std::vector<std::pair<int, int>> Modifiers;
+    int Charm;
+};
+
+std::ostream& operator<<(std::ostream& out, const SavedBonuses& row) {
+    return out << row.Kind;
+}
+
+class BonusesAtLogin : public ClothesServiceTest, public testing::WithParamInterface<SavedBonuses> {};
+
+TEST_P(BonusesAtLogin, AreThoseOfWhatSheWearsAndLeaveOtherModifiersBe) {
+    Json worn = Json::object();
+    for (const std::string& piece : GetParam().Worn) {
+        worn[piece] = Json::array({Heroine.Name()});
+    }
+    Json modifiers = Json::array();
+    for (const auto& [id, amount] : GetParam().Modifiers) {
+        const Json modifier = {
+            {"ModifierId", id}, {"CharacterId", Heroine.Name()}, {"StatModified", "Charm"}, {"Amount", amount}};
+        modifiers.push_back(
+            Json({{"Duskmere.Source.Characters.Service.StatModifiers.AddValueToStatModifier", modifier}}).dump());
+    }
+    Player["ClothesServiceUserData"] = worn;
+    Player["CharacterServiceStatModifiersUserData"] = {{Heroine.Name(), {{"Charm", modifiers}}}};
+    LogIn();
+    EXPECT_EQ(Charm(), GetParam().Charm);
+}
+
+// The id of a bonus to Charm of hers from an accessory, such as the ring (+1) or the pin (+2).
+constexpr int AccessoryCharm = 33562628;
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, BonusesAtLogin,
+    testing::Values(SavedBonuses{"SavedWithWhatSheWearsCountsOnce", {"Ring"}, {{AccessoryCharm, 1}}, 11},
+                    SavedBonuses{"LostIsGivenBack", {"Ring"}, {}, 11},
+                    SavedBonuses{"OfWhatSheNoLongerWearsGoes", {}, {{AccessoryCharm, 1}}, 10},
+                    SavedBonuses{"OfAnotherAmountTakesTodays", {"Ring"}, {{AccessoryCharm, 3}}, 11},
+                    SavedBonuses{"SharedByTwoPiecesIsGivenForEach", {"Ring", "Pin"}, {{AccessoryCharm, 1}}, 13},
+                    SavedBonuses{"OfNoPieceStays", {"Ring"}, {{7, 5}}, 16}),
+    [](const auto& row) { return std::string(row.param.Kind); });
+
 TEST_F(ClothesServiceTest, AnOutfitNeedsShoesAndADressOrBothHalvesOfWhatSheOwns) {
     LogIn();
     EXPECT_EQ(NamesOf(Clothes->GetMissingClothes(Heroine)), "") << "Nothing is asked that she could not wear";
