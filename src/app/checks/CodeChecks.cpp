@@ -19,8 +19,6 @@ using namespace Platform;
 
 namespace {
 
-/// Every template of the game may use their constants and styles; nothing names them but this.
-
 /// Nothing but the code names these templates, so a missing one is told by the file that it should be.
 void RequireTemplate(AssetCheck& check, const std::string& path, const std::string& use) {
     const SourceLocation where{std::make_shared<std::string>(path + ".xml"), 1};
