@@ -41,6 +41,7 @@ const Shape Shapes[] = {
     {"CharacterServiceUserData", R"([{"Level": 1}])", nullptr},
     {"CharacterServiceUserData", R"({"Ash": {"Level": "high"}})", nullptr},
     {"CharacterServiceUserData", R"({"Ash": 1})", nullptr},
+    {"CharacterServiceUserData", R"({"Ash": {"Level": 2, "m_Stats": "Charm"}})", nullptr},
 
     {"CharacterServiceStatModifiersUserData", nullptr, "{}"},
     {"CharacterServiceStatModifiersUserData", "[]", "{}"},
@@ -62,7 +63,10 @@ const Shape Shapes[] = {
     {"InventoryServiceUserData", R"([{"Key": "Coins", "Value": 1e300}])", nullptr},
 
     {"MissionsUserDataService", nullptr, NewMissions},
-    {"MissionsUserDataService", R"([1, "TheWatch", {}, "[]", ",Main", "later"])", NewMissions},
+    {"MissionsUserDataService", R"([null, {}, [], "[]", ",Main", "later"])", NewMissions},
+    {"MissionsUserDataService", R"([1, [], [], "[]", ",Main"])", nullptr},
+    {"MissionsUserDataService", R"([[], "TheWatch", [], "[]", ",Main"])", nullptr},
+    {"MissionsUserDataService", R"([[], [], true, "[]", ",Main"])", nullptr},
     {"MissionsUserDataService", "[]", nullptr},
     {"MissionsUserDataService", "{}", nullptr},
     {"MissionsUserDataService", R"([[], [], [], null, ",Main"])", nullptr},
