@@ -1,4 +1,5 @@
 #include "RulesTest.h"
+#include "foundation/framework/login/ILoginService.h"
 #include "platform/core/Text.h"
 
 namespace Duskmere {
@@ -7,7 +8,8 @@ namespace {
 using namespace Testing;
 
 /// One shape of one entry of the saved state, which the backend may send back whatever the game saved. An entry that is
-/// neither an object nor an array fails the login, whoever reads it.
+/// neither an object nor an array fails the login, whoever reads it, and so does one that its reader cannot read; the
+/// login then names the entry.
 struct Shape {
     const char* Key;
     /// Null: the entry is missing.
@@ -129,7 +131,12 @@ TEST_F(SavedShapes, EachReaderTakesWhatItCanReadAndALoginFailsOnTheRest) {
             Player.erase(key);
         }
         if (!resaved) {
-            EXPECT_THROW(StartSession(), std::exception);
+            try {
+                StartSession();
+                ADD_FAILURE() << "The login took it";
+            } catch (const DamagedSavedStateError& damage) {
+                EXPECT_EQ(damage.Key, key);
+            }
             continue;
         }
         StartSession();
