@@ -67,6 +67,8 @@ void Database::Open() {
     const int status = sqlite3_open(_file.c_str(), &connection);
     _connection.reset(connection);
     Check(status);
+    // So that a read cut short by a file cut short is told from a failing disk.
+    sqlite3_extended_result_codes(connection, 1);
     Check(sqlite3_busy_timeout(connection, BusyTimeoutMs));
 }
 
