@@ -14,11 +14,14 @@ namespace fs = std::filesystem;
 
 constexpr int BusyTimeoutMs = 5000;
 
+/// SQLite keeps these beside the database while it is open, and may not find them as it left them.
+constexpr const char* CompanionSuffixes[] = {"-wal", "-shm", "-journal"};
+
 /// What can be told without opening the file. SQLite would take an empty file for a new database and write over it,
-/// though a database that was ever used is never empty.
+/// though a database that was ever used is never empty. A link is followed, as SQLite follows it.
 void RefuseUnusable(const fs::path& file) {
     std::error_code error;
-    const fs::file_status status = fs::symlink_status(file, error);
+    const fs::file_status status = fs::status(file, error);
     if (!fs::exists(status)) {
         return;
     }
@@ -28,7 +31,15 @@ void RefuseUnusable(const fs::path& file) {
     if (fs::file_size(file, error) == 0) {
         throw Platform::DamagedFileError(file, "is empty");
     }
-    for (const fs::path& path : {file, file.parent_path()}) {
+    const fs::path real = fs::canonical(file, error);
+    for (const char* suffix : CompanionSuffixes) {
+        const fs::path companion = real.string() + suffix;
+        if (const fs::file_status kind = fs::symlink_status(companion, error);
+            fs::exists(kind) && !fs::is_regular_file(kind)) {
+            throw Platform::DamagedFileError(companion, "is not a file");
+        }
+    }
+    for (const fs::path& path : {real, real.parent_path()}) {
         if (!Platform::IsWritableByOwner(path)) {
             throw Platform::DamagedFileError(path, "is read-only", /*isReadOnly=*/true);
         }
@@ -160,6 +171,10 @@ void Database::Check(int status) const {
     case SQLITE_READONLY:
         throw Platform::DamagedFileError(_file, fmt::format("is read-only: {}", sqlite3_errmsg(_connection.get())),
                                          /*isReadOnly=*/true);
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        throw Platform::IoError(fmt::format("{} is held by another program, which did not let it go in {} s",
+                                            _file.string(), BusyTimeoutMs / 1000));
     default: break;
     }
     if (status != SQLITE_OK && status != SQLITE_DONE) {

@@ -74,6 +74,19 @@ void AllowQuickRestart(socket_t socket) {
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
 }
 
+/// The folder of the saved game, which the certificate is made in before the database is opened.
+const std::filesystem::path& UsableFolder(const std::filesystem::path& folder) {
+    std::error_code unknown;
+    const std::filesystem::file_status status = std::filesystem::status(folder, unknown);
+    if (std::filesystem::exists(status) && !std::filesystem::is_directory(status)) {
+        throw DamagedFileError(folder, "is not a folder");
+    }
+    if (std::filesystem::exists(status) && !IsWritableByOwner(folder)) {
+        throw DamagedFileError(folder, "is read-only", /*isReadOnly=*/true);
+    }
+    return folder;
+}
+
 std::filesystem::path DatabaseFile(const BackendOptions& options) {
     std::filesystem::path file = options.DataFolder / "players.sqlite";
     if (options.HasDatabase && !std::filesystem::exists(file)) {
@@ -87,7 +100,7 @@ std::filesystem::path DatabaseFile(const BackendOptions& options) {
 class LocalBackend::Server {
 public:
     explicit Server(const BackendOptions& options)
-        : Certificate(LoopbackCertificate::InFolder(options.DataFolder)),
+        : Certificate(LoopbackCertificate::InFolder(UsableFolder(options.DataFolder))),
           _endpoints(LoadContent(options), DatabaseFile(options)),
           _http(Certificate.CertificateFile.c_str(), Certificate.KeyFile.c_str()) {
         Route("/login", &Endpoints::LogIn);

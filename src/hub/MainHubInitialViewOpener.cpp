@@ -5,6 +5,7 @@
 #include "ui/hubqueue/MainHubInitialSetters.h"
 #include "ui/messages/GivingUp.h"
 #include "ui/messages/IGenericMessagePopupQueue.h"
+#include "ui/messages/IShellFailures.h"
 #include "ui/navigation/IScreensNavigationService.h"
 #include "world/screens/WorldScreenData.h"
 
@@ -18,14 +19,16 @@ constexpr auto& Map = GlobalStrings::Views::BoroughAreaView;
 void MainHubInitialViewOpener::Describe(TypeBuilder<MainHubInitialViewOpener>& type) {
     using Self = MainHubInitialViewOpener;
     type.Base<Component>();
-    type.Inject<&Self::_viewSetter, &Self::_popupSetter, &Self::_screensNavigationService, &Self::_messages>();
+    type.Inject<&Self::_viewSetter, &Self::_popupSetter, &Self::_screensNavigationService, &Self::_messages,
+                &Self::_shellFailures>();
 }
 
-/// A screen that cannot open costs only itself: the player is told, and the others still open.
+/// A screen that cannot open costs only itself: the player is told, and the others still open. Without the hub and the
+/// map, nothing leads anywhere, and the game cannot go on.
 void MainHubInitialViewOpener::OnStart() {
     const bool hubOpened = TryOpen([this] { OpenHub(); });
-    if (!hubOpened) {
-        TryOpen([this] { OpenMapInPlaceOfHub(); });
+    if (!hubOpened && !TryOpenMapInPlaceOfHub()) {
+        return;
     }
     const PendingScreen view = TakeNextView();
     if (!view.Id.empty() && (hubOpened || view.Id != Map)) {
@@ -44,12 +47,22 @@ bool MainHubInitialViewOpener::TryOpen(const std::function<void()>& open) {
     }
 }
 
+/// The map leads on where the hub cannot, and is where the screens that return to the hub return to.
+bool MainHubInitialViewOpener::TryOpenMapInPlaceOfHub() {
+    try {
+        OpenMapInPlaceOfHub();
+        return true;
+    } catch (const std::exception&) {
+        _shellFailures->Report(std::current_exception());
+        return false;
+    }
+}
+
 void MainHubInitialViewOpener::OpenHub() {
     _screensNavigationService->SetView(Hub, ScreenEnterAnimationType::None, ScreenExitAnimationType::None);
     _screensNavigationService->SetViewCheckpoint(Hub);
 }
 
-/// The map leads on where the hub cannot, and is where the screens that return to the hub return to.
 void MainHubInitialViewOpener::OpenMapInPlaceOfHub() {
     _screensNavigationService->PushView(Map, ScreenEnterAnimationType::None,
                                         std::make_shared<BoroughAreaScreenModelData>());

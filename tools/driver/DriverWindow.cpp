@@ -50,4 +50,8 @@ bool DriverWindow::HoldsCopyOf(const std::shared_ptr<const Bitmap>& bitmap) cons
     return _window.HoldsCopyOf(bitmap);
 }
 
+void DriverWindow::ShowFailure(const std::string& title, const std::string& message) {
+    _input->ShowFailure(title, message);
+}
+
 } // namespace Duskmere::Driving

@@ -23,6 +23,8 @@ public:
     void Present(const Platform::Drawing& drawing) override;
     Platform::Bitmap Capture(const Platform::Drawing& drawing) override;
     bool HoldsCopyOf(const std::shared_ptr<const Platform::Bitmap>& bitmap) const override;
+    /// Kept by the stand-in, since a box would hold up the script.
+    void ShowFailure(const std::string& title, const std::string& message) override;
 
 private:
     std::shared_ptr<Platform::WindowlessDisplay> _input;

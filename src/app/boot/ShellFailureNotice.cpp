@@ -15,10 +15,11 @@ void ShellFailureNotice::Report(std::exception_ptr failure) {
     }
     Log::Exception(failure);
     try {
-        _messages->PushMessage("Duskmere cannot go on",
-                               "A file that the game needs is damaged, so it has to close. Nothing you have played "
-                               "is lost: installing the game again mends it.",
-                               [closing = _closing] { closing->Close(); });
+        _messages->PushFinalMessage(
+            "Duskmere cannot go on",
+            "A file that the game needs is damaged, so it has to close. Nothing you have played "
+            "is lost: installing the game again mends it.",
+            [closing = _closing] { closing->Close(); });
     } catch (const std::exception& unshown) {
         Log::Error(std::string("Not even the message could show: ") + unshown.what());
         _closing->Fail(std::move(failure));

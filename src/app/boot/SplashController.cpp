@@ -22,6 +22,9 @@ RestartReason ReasonFor(UnusableSecretException::Cause cause) {
 }
 
 RestartReason ReasonFor(const UnopenedSavedGameError& savedGame) {
+    if (savedGame.File().empty()) {
+        return RestartReason::SavedGameUnopened;
+    }
     std::error_code unknown;
     if (std::filesystem::status(savedGame.File(), unknown).type() == std::filesystem::file_type::not_found) {
         return RestartReason::SavedGameMissing;
@@ -75,10 +78,15 @@ Task<bool> SplashController::TryLogin() {
         RestartAfterFailedLogin(RestartReason::DeviceNotRecognised,
                                 "The backend did not recognise this device's player");
     } catch (const UnopenedSavedGameError& savedGame) {
-        RestartAfterFailedLogin(ReasonFor(savedGame), "The saved game could not be opened", savedGame.File().string());
+        // What failed names its file itself.
+        const std::string named = savedGame.File().empty() ? savedGame.Cause() : savedGame.File().string();
+        RestartAfterFailedLogin(ReasonFor(savedGame), "The saved game could not be opened", named);
     } catch (const DamagedSavedStateError& damage) {
         RestartAfterFailedLogin(RestartReason::SavedStateDamaged, "The saved state that the login brought is damaged",
                                 damage.Key);
+    } catch (const PlayerIdMismatchError&) {
+        // Trying again brings the same answer, so the player reads what happened rather than a lost connection.
+        RestartAfterFailedLogin(RestartReason::AnotherPlayersGame, "The backend answered for another player");
     } catch (const UnreadableLoginReplyError&) {
         RestartAfterFailedLogin(RestartReason::UnreadableLoginReply,
                                 "The server's reply to the login could not be read");

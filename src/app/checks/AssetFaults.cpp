@@ -23,6 +23,7 @@ constexpr ContentRule ContentRules[] = {CheckCharacterAssets, CheckClothesAssets
 
 std::vector<std::string> FindAssetFaults(Game& game, const HostOptions& options) {
     AssetCheck assets(game.GetEngine().Assets(), game.GetEngine().Types());
+    CheckThemes(assets);
     assets.CheckAllAssets();
     CheckScreensOpenedByName(assets);
     CheckTemplatesMadeByPath(assets);

@@ -60,6 +60,14 @@ private:
     std::shared_ptr<HttpClient> _client;
 };
 
+/// The game still opens, to tell the player; nothing writes to the saved game.
+void BindUnopened(Container& services, UnopenedSavedGameError failure) {
+    Log::Error(fmt::format("The local backend cannot start: {}", failure.what()));
+    services.BindInstance(std::make_shared<ContentDamage>(std::vector<std::string>{}));
+    services.BindInstance(std::make_shared<BackendAddress>("127.0.0.1"));
+    services.BindInstance(std::make_shared<UnopenedBackend>(std::move(failure))).As<IHttpClient>();
+}
+
 void BindClient(Container& services, const std::string& address, const std::filesystem::path& caFile) {
     services.BindInstance(std::make_shared<BackendAddress>(address));
     services.BindFactory<HttpClient>([caFile](Container&) { return std::make_shared<HttpClient>(caFile); })
@@ -85,6 +93,9 @@ std::vector<std::string> Report(const ContentFaultsError& refusal, const std::fi
 
 } // namespace
 
+UnopenedSavedGameError::UnopenedSavedGameError(const std::exception& failure)
+    : DamagedFileError({}, failure.what()), _cause(failure.what()) {}
+
 void ConnectToBackend(Container& services, const BackendConnectionOptions& options) {
     if (!options.Address.empty()) {
         services.BindInstance(std::make_shared<ContentDamage>(std::vector<std::string>{}));
@@ -99,17 +110,16 @@ void ConnectToBackend(Container& services, const BackendConnectionOptions& optio
             .ContentRules = std::make_shared<const TableRules>(DescribeConfiguration()),
             // A secret is kept only once the backend took the player in, so their saved game was made.
             .HasDatabase = std::filesystem::exists(EncryptedCredentialStore::FileIn(options.ProfileFolder))});
-    } catch (const DamagedFileError& damage) {
-        // The game still opens, to tell the player; nothing writes to the saved game.
-        Log::Error(fmt::format("The local backend cannot start: {}", damage.what()));
-        services.BindInstance(std::make_shared<ContentDamage>(std::vector<std::string>{}));
-        services.BindInstance(std::make_shared<BackendAddress>("127.0.0.1"));
-        services.BindInstance(std::make_shared<UnopenedBackend>(UnopenedSavedGameError(damage))).As<IHttpClient>();
-        return;
     } catch (const ContentFaultsError& refusal) {
         services.BindInstance(std::make_shared<ContentDamage>(Report(refusal, options.ContentFolder)));
         // Nothing listens there; the splash says why before anything would ask.
         BindClient(services, "127.0.0.1:0", {});
+        return;
+    } catch (const DamagedFileError& damage) {
+        BindUnopened(services, UnopenedSavedGameError(damage));
+        return;
+    } catch (const std::exception& failure) {
+        BindUnopened(services, UnopenedSavedGameError(failure));
         return;
     }
     services.BindInstance(backend);

@@ -23,12 +23,21 @@ struct BackendConnectionOptions {
     std::filesystem::path ContentFolder;
 };
 
-/// The local backend could not open the saved game, or found it damaged, gone or read-only while it served, so the
-/// requests to it fail with this, and the login tells the player what is damaged and where it lies. The saved game is
-/// left as it was.
+/// The local backend could not start on the saved game, or found it damaged, gone or read-only while it served, so the
+/// requests to it fail with this, and the game tells the player what failed and where. The saved game is left as it
+/// was.
 class UnopenedSavedGameError final : public Platform::DamagedFileError {
 public:
-    explicit UnopenedSavedGameError(const DamagedFileError& damage) : DamagedFileError(damage) {}
+    /// A file of the saved game that is damaged, missing or read-only.
+    explicit UnopenedSavedGameError(const Platform::DamagedFileError& damage) : DamagedFileError(damage) {}
+    /// Any other failure, whose words name the file, such as a database that another program holds. `File()` is empty.
+    explicit UnopenedSavedGameError(const std::exception& failure);
+
+    /// What failed, in its own words, for a failure that is no damage of one file.
+    const std::string& Cause() const { return _cause; }
+
+private:
+    std::string _cause;
 };
 
 /// The faults for which the local backend refused the content it was to serve, as "file:line: what" with the file

@@ -53,7 +53,7 @@ void InstallDeviceAndNetwork(Container& services, const HostOptions& options) {
 } // namespace
 
 Game::Game(const HostOptions& options, Surroundings surroundings)
-    : _firstScene(options.FirstScene), _surroundings(std::move(surroundings)),
+    : _firstScene(options.FirstScene), _surroundings(std::move(surroundings)), _profileLock(options.DataFolder()),
       _engine(_surroundings.Clock, _surroundings.Random, options.AssetFolders) {
     InstallPresentation(_engine, _surroundings);
     InstallDeviceAndNetwork(_engine.Services(), options);

@@ -2,6 +2,7 @@
 
 #include "app/host/HostOptions.h"
 #include "platform/Engine.h"
+#include "platform/device/ProfileLock.h"
 #include "platform/render/display/DisplayEvents.h"
 
 #include <exception>
@@ -27,6 +28,7 @@ struct Surroundings {
 /// The whole game, put together and run a frame at a time. Letting it go without `Quit` is as if it were killed.
 class Game {
 public:
+    /// Throws `ProfileInUseError`, having touched nothing, while another game plays on the same profile.
     Game(const HostOptions& options, Surroundings surroundings);
 
     Platform::Engine& GetEngine() { return _engine; }
@@ -52,6 +54,8 @@ private:
 
     std::string _firstScene;
     Surroundings _surroundings;
+    /// Held until the engine, and the last save with it, is gone.
+    Platform::ProfileLock _profileLock;
     Platform::Engine _engine;
     bool _isPaused = false;
     bool _hasQuit = false;

@@ -17,7 +17,8 @@ public:
     /// As the window's button does.
     void Close();
 
-    /// The host then ends with `failure`, as with one that escapes it: printed on standard error, and a failed exit.
+    /// The host then ends with `failure`, as with one that escapes it: told in the system's message box, printed on
+    /// standard error, and a failed exit.
     /// A later failure of the same frame stands: it comes from whoever caught the earlier one, and knows its cause.
     void Fail(std::exception_ptr failure) override;
 

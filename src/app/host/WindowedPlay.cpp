@@ -1,5 +1,6 @@
 #include "app/host/WindowedPlay.h"
 
+#include "app/host/EndingFailure.h"
 #include "app/host/Game.h"
 #include "platform/audio/SpeakerOutput.h"
 #include "platform/container/Container.h"
@@ -22,30 +23,35 @@ constexpr Duration IdleFrame = 16667us;
 constexpr Duration DrawnFrame = 15ms;
 constexpr auto LongestPausedSleep = 500ms;
 
+void PlayUntilClosed(Game& game, const IClock& clock, WindowDisplay& window) {
+    const auto renderer = game.GetEngine().Services().Resolve<Renderer>();
+    Duration frameStart = clock.Elapsed();
+    while (!game.HasQuit()) {
+        const Duration previousStart = std::exchange(frameStart, clock.Elapsed());
+        game.Step(std::chrono::duration<float>(std::min(frameStart - previousStart, LongestFrame)).count());
+        if (game.IsPaused()) {
+            window.WaitForEvents(LongestPausedSleep);
+            frameStart = clock.Elapsed() - IdleFrame;
+        } else {
+            std::this_thread::sleep_for(frameStart + (renderer->DidPresent() ? DrawnFrame : IdleFrame) -
+                                        clock.Elapsed());
+        }
+    }
+}
+
 } // namespace
 
 void PlayInWindow(const HostOptions& options) {
     const auto clock = std::make_shared<SystemClock>();
     const auto window = std::make_shared<WindowDisplay>("Duskmere", options.Size, options.Cutout);
-    Game game(options, {.Clock = clock,
-                        .Random = std::make_shared<SeededRandom>(std::random_device()()),
-                        .Display = window,
-                        .Audio = std::make_shared<SpeakerOutput>()});
-    const auto renderer = game.GetEngine().Services().Resolve<Renderer>();
-    game.Start();
-
-    Duration frameStart = clock->Elapsed();
-    while (!game.HasQuit()) {
-        const Duration previousStart = std::exchange(frameStart, clock->Elapsed());
-        game.Step(std::chrono::duration<float>(std::min(frameStart - previousStart, LongestFrame)).count());
-        if (game.IsPaused()) {
-            window->WaitForEvents(LongestPausedSleep);
-            frameStart = clock->Elapsed() - IdleFrame;
-        } else {
-            std::this_thread::sleep_for(frameStart + (renderer->DidPresent() ? DrawnFrame : IdleFrame) -
-                                        clock->Elapsed());
-        }
-    }
+    TellWhatEndsTheGame(*window, [&] {
+        Game game(options, {.Clock = clock,
+                            .Random = std::make_shared<SeededRandom>(std::random_device()()),
+                            .Display = window,
+                            .Audio = std::make_shared<SpeakerOutput>()});
+        game.Start();
+        PlayUntilClosed(game, *clock, *window);
+    });
 }
 
 } // namespace Duskmere

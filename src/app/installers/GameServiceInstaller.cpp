@@ -1,5 +1,6 @@
 #include "app/installers/GameServiceInstaller.h"
 
+#include "app/boot/ShellFailureNotice.h"
 #include "battle/config/BattlesConfig.h"
 #include "characters/catalogue/CharacterService.h"
 #include "characters/clothes/ClothesService.h"
@@ -79,6 +80,9 @@ void GameServiceInstaller::InstallBindings(Container& container) {
     container.Bind<TutorialUserDataSerializerService>().Eager();
     container.Bind<ActionUnlockedTrigger>().Eager();
     BindMessagePopup(container);
+    // With this context's own message popup, so that its message takes the place of the screens' messages that the
+    // same failure put up there.
+    container.Bind<ShellFailureNotice>().As<ShellFailureNotice, IShellFailures>();
     container.Bind<StatsDescriptionService>().As<IStatsDescriptionService>().Eager();
     container.BindFactory<GameInAppReview>(CreateAppReview).As<IAppReview>();
 }

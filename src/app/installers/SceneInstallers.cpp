@@ -39,7 +39,7 @@ void StaticServiceInstaller::InstallBindings(Container& container) {
     container.Bind<Tolvane::EventBus::Domain::EventBus>().As<IEventBus>();
     container.Bind<DateProvider>().As<IDateProvider>();
     container.Bind<DMRestarter>().As<IInitializable>().Eager();
-    container.Bind<ShellFailureNotice>();
+    container.Bind<ShellFailureNotice>().As<ShellFailureNotice, IShellFailures>();
     container.Bind<UnsavedProgressNotice>().As<IInitializable>().Eager();
     container.Bind<UnreadableSettingsNotice>().As<IInitializable>().Eager();
     container.Bind<GameConsoleService>().As<IGameConsoleService>();

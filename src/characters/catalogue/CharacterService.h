@@ -91,6 +91,9 @@ public:
     void Unregister(const CharacterId& characterId, const StatType& stat, int modifierId) override {
         _statModifiers.Remove(characterId, stat, modifierId);
     }
+    void UnregisterWhere(const std::function<bool(const IStatModifier&)>& matches) override {
+        _statModifiers.RemoveWhere(matches);
+    }
 
     void Dispose() override;
 

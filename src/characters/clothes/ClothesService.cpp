@@ -11,7 +11,7 @@ ClothesService::ClothesService(Handle<IInventoryService> inventoryService, Handl
       _logic(std::move(inventoryService), std::move(charactersService), std::move(statModifiers), eventBus, _data,
              _userData) {}
 
-/// The bonuses of what is worn are not registered again: the character service saves its modifiers itself.
+/// The character service has read its saved modifiers by now, of which the bonuses of clothes are given anew.
 Task<> ClothesService::OnEvent(LoginDataEvent event) {
     _login.Reset();
     ClothesConfigParser(event.Section("Clothes"), *this).LoadClothesConfiguration();
@@ -20,6 +20,7 @@ Task<> ClothesService::OnEvent(LoginDataEvent event) {
     ClothesSubcategoriesRulesConfigParser(event.Section("ClothesSubcategoriesRules"), *this)
         .LoadClothesSubcategoriesRulesConfiguration();
     event.ReadSavedState(ClothesServiceUserData::SaveKey, [this](const Json& saved) { _userData.Deserialize(saved); });
+    _logic.GiveBonusesOfWhatIsWorn();
     return {};
 }
 

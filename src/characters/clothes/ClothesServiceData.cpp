@@ -60,6 +60,16 @@ std::vector<ClothesData> ClothesServiceData::GetClothesWithStatBuff(const StatTy
     return Select([&](const ClothesData& clothes) { return clothes.StatBuff == stat; });
 }
 
+std::vector<ClothesCategory> ClothesServiceData::GetCategories() const {
+    std::vector<ClothesCategory> categories;
+    for (const auto& [id, clothes] : _clothes) {
+        if (std::ranges::count(categories, clothes.Category) == 0) {
+            categories.push_back(clothes.Category);
+        }
+    }
+    return categories;
+}
+
 std::span<const ClothesCategory> ClothesServiceData::GetCategoryRestrictions(const ClothesCategory& category) const {
     return RulesOf(_categoryRules, category);
 }

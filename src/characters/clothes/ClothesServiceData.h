@@ -17,6 +17,8 @@ public:
     std::vector<ClothesData> GetAllClothesForCharacter(const CharacterId& characterId) const;
     std::vector<ClothesId> GetClothesWithTag(const TagId& tagId) const;
     std::vector<ClothesData> GetClothesWithStatBuff(const StatType& stat) const;
+    /// The categories of the pieces, each once, in catalogue order.
+    std::vector<ClothesCategory> GetCategories() const;
 
     // What comes off when a piece of that kind is put on, in order; empty without a rule.
     std::span<const ClothesCategory> GetCategoryRestrictions(const ClothesCategory& category) const;

@@ -20,6 +20,28 @@ ClothesServiceLogic::ClothesServiceLogic(Handle<IInventoryService> inventoryServ
     : _inventoryService(std::move(inventoryService)), _charactersService(std::move(charactersService)),
       _statModifiers(std::move(statModifiers)), _eventBus(std::move(eventBus)), _data(data), _userData(userData) {}
 
+void ClothesServiceLogic::GiveBonusesOfWhatIsWorn() {
+    _statModifiers->UnregisterWhere([this](const IStatModifier& modifier) { return IsClothesBonus(modifier); });
+    for (const CharacterId& wearer : _userData.Wearers()) {
+        for (const ClothesId& worn : _userData.GetEquippedClothes(wearer)) {
+            RegisterStatModifierIfNeeded(_data.GetClothesData(worn), wearer);
+        }
+    }
+}
+
+/// Known by its id, since a piece that is gone from the catalogue can no longer be asked for its stat.
+bool ClothesServiceLogic::IsClothesBonus(const IStatModifier& modifier) const {
+    if (!dynamic_cast<const AddValueToStatModifier*>(&modifier)) {
+        return false;
+    }
+    const int characterAndStat = modifier.CharacterId().Hash() & modifier.StatModified().Hash();
+    const auto isIdOf = [&](const ClothesCategory& category) {
+        return (characterAndStat & category.Hash()) == modifier.ModifierId();
+    };
+    return std::ranges::any_of(ClothesCategory::ALL_CATEGORIES, isIdOf) ||
+           std::ranges::any_of(_data.GetCategories(), isIdOf);
+}
+
 void ClothesServiceLogic::EquipClothesToCharacter(const ClothesId& clothesId, const CharacterId& characterId) {
     if (!_charactersService->IsCharacterOwned(characterId)) {
         throw ArgumentError(
@@ -101,7 +123,14 @@ int ClothesServiceLogic::GetAmountOfClothesOwned(const ClothesId& clothesId) con
     return _inventoryService->GetResourceAmount(clothesId);
 }
 
+/// She is never asked for what she owns nothing of, such as shoes whose only pair an update took away.
 std::vector<ClothesCategory> ClothesServiceLogic::GetMissingClothes(const CharacterId& characterId) const {
+    std::vector<ClothesCategory> missing = MissingFromTheOutfit(characterId);
+    std::erase_if(missing, [&](const ClothesCategory& category) { return !OwnsAnyOf(category, characterId); });
+    return missing;
+}
+
+std::vector<ClothesCategory> ClothesServiceLogic::MissingFromTheOutfit(const CharacterId& characterId) const {
     const auto wears = [&](const ClothesCategory& category) {
         return _userData.AreClothesFromCategoryEquipped(category, characterId);
     };
@@ -119,6 +148,11 @@ std::vector<ClothesCategory> ClothesServiceLogic::GetMissingClothes(const Charac
         missing.push_back(ClothesCategory::BOTTOM);
     }
     return missing;
+}
+
+bool ClothesServiceLogic::OwnsAnyOf(const ClothesCategory& category, const CharacterId& characterId) const {
+    return std::ranges::any_of(GetOwnedClothesForCharacter(characterId),
+                               [&](const ClothesData& clothes) { return clothes.Category == category; });
 }
 
 std::vector<ClothesId> ClothesServiceLogic::GetEquippedClothes(const CharacterId& characterId) const {

@@ -15,6 +15,10 @@ public:
                         Handle<IStatModifierRegistrator> statModifiers, Handle<IEventBus> eventBus,
                         const ClothesServiceData& data, ClothesServiceUserData& userData);
 
+    /// Her bonuses are those of what she wears under today's catalogue: the saved ones may come from a piece that an
+    /// update took away, or from a stat that it changed.
+    void GiveBonusesOfWhatIsWorn();
+
     void EquipClothesToCharacter(const ClothesId& clothesId, const CharacterId& characterId);
     void UnequipClothesFromCharacter(const ClothesId& clothesId, const CharacterId& characterId);
 
@@ -32,6 +36,10 @@ private:
     void CheckAndApplyCategoryRestrictions(const ClothesCategory& category, const CharacterId& characterId);
     void CheckAndApplySubCategoryRestrictions(const ClothesSubCategoryId& subCategory, const CharacterId& characterId);
 
+    bool IsClothesBonus(const IStatModifier& modifier) const;
+    /// What the outfit lacks, whether or not she owns anything to fill it with.
+    std::vector<ClothesCategory> MissingFromTheOutfit(const CharacterId& characterId) const;
+    bool OwnsAnyOf(const ClothesCategory& category, const CharacterId& characterId) const;
     void RegisterStatModifierIfNeeded(const ClothesData& clothes, const CharacterId& characterId);
     void UnregisterStatModifier(const ClothesData& clothes, const CharacterId& characterId);
 

@@ -66,6 +66,18 @@ std::vector<ClothesId> ClothesServiceUserData::GetEquippedClothes(const Characte
     return ids;
 }
 
+std::vector<CharacterId> ClothesServiceUserData::Wearers() const {
+    std::vector<CharacterId> wearers;
+    for (const auto& [clothesId, wearing] : _clothesEquippedTo) {
+        for (const CharacterId& wearer : wearing) {
+            if (std::ranges::count(wearers, wearer) == 0) {
+                wearers.push_back(wearer);
+            }
+        }
+    }
+    return wearers;
+}
+
 std::optional<ClothesId>
 ClothesServiceUserData::FirstWorn(const CharacterId& characterId,
                                   const std::function<bool(const ClothesData&)>& matches) const {

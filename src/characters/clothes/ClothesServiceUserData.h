@@ -26,6 +26,8 @@ public:
     std::optional<ClothesId> GetEquippedClothesWithSubCategory(const ClothesSubCategoryId& subCategory,
                                                                const CharacterId& characterId) const;
     std::vector<ClothesId> GetEquippedClothes(const CharacterId& characterId) const;
+    /// Everyone who wears something, each once, in the order of the pieces.
+    std::vector<CharacterId> Wearers() const;
 
     Json Serialize() const override;
     /// Comes after the catalogue's load. A piece that an update has taken out of the catalogue counts as not worn.

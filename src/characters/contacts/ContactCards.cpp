@@ -28,13 +28,15 @@ ContactListCharacterBindable::ContactListCharacterBindable(const Duskmere::Chara
     } else {
         RefreshShards();
     }
+    IsKnown = isOwned || Shards.Get() > 0;
 }
 
 void ContactListCharacterBindable::Describe(TypeBuilder<ContactListCharacterBindable>& type) {
     using Self = ContactListCharacterBindable;
     type.Base<ContactListCharacterBaseBindable>();
     type.Properties<&Self::IsCharacterOwned, &Self::BondLevel, &Self::BondXp, &Self::RequiredBondXp,
-                    &Self::BondXpProgress, &Self::Tags, &Self::Shards, &Self::ShardsToUnlock, &Self::CanBeUnlocked>();
+                    &Self::BondXpProgress, &Self::Tags, &Self::Shards, &Self::ShardsToUnlock, &Self::CanBeUnlocked,
+                    &Self::IsKnown>();
 }
 
 void ContactListCharacterBindable::RefreshBondValues() {

@@ -18,6 +18,9 @@ public:
     Property<int> Shards{this, "Shards"};
     Property<int> ShardsToUnlock{this, "ShardsToUnlock"};
     Property<bool> CanBeUnlocked{this, "CanBeUnlocked"};
+    /// Whether the story has brought them yet: a contact's first shards come in the scene that introduces them, so one
+    /// who is neither owned nor has a shard is shown without name or face.
+    Property<bool> IsKnown{this, "IsKnown"};
 
     ContactListCharacterBindable(const Duskmere::CharacterId& characterId, Handle<ICharactersService> charactersService,
                                  const ITagsService& tagsService, bool isEmptyCard);

@@ -28,6 +28,20 @@ void CharacterServiceStatModifiersUserData::Remove(const CharacterId& characterI
     _eventBus->DispatchSync(OnStatModified{.CharacterId = characterId, .StatType = stat});
 }
 
+void CharacterServiceStatModifiersUserData::RemoveWhere(const std::function<bool(const IStatModifier&)>& matches) {
+    std::vector<OnStatModified> changes;
+    for (auto& [characterId, stats] : _statModifiers) {
+        for (auto& [stat, modifiers] : stats) {
+            if (std::erase_if(modifiers, [&](const auto& modifier) { return matches(*modifier); }) > 0) {
+                changes.push_back({.CharacterId = characterId, .StatType = stat});
+            }
+        }
+    }
+    for (const OnStatModified& change : changes) {
+        _eventBus->DispatchSync(change);
+    }
+}
+
 auto CharacterServiceStatModifiersUserData::GetModifiers(const CharacterId& characterId, const StatType& stat) const
     -> Modifiers {
     if (!IsStatModified(characterId, stat)) {

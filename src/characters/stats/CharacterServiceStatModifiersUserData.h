@@ -18,6 +18,8 @@ public:
     void Add(std::shared_ptr<IStatModifier> modifier);
     /// Removes every modifier with that id. Throws unless `IsStatModified`.
     void Remove(const CharacterId& characterId, const StatType& stat, int modifierId);
+    /// Removes every modifier that `matches`, and announces each stat that lost one.
+    void RemoveWhere(const std::function<bool(const IStatModifier&)>& matches);
 
     /// In the order in which they apply.
     Modifiers GetModifiers(const CharacterId& characterId, const StatType& stat) const;

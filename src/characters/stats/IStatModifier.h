@@ -2,6 +2,8 @@
 
 #include "foundation/game/ids/CharacterIds.h"
 
+#include <functional>
+
 namespace Duskmere {
 
 /// A lasting change of one stat of one character, such as the bonus of a worn jacket.
@@ -27,6 +29,8 @@ public:
     virtual void Register(std::shared_ptr<IStatModifier> modifier) = 0;
     /// Removes every modifier of the stat with that id. Throws if the stat has never had one.
     virtual void Unregister(const CharacterId& characterId, const StatType& stat, int modifierId) = 0;
+    /// Removes every modifier, of any character and stat, that `matches`.
+    virtual void UnregisterWhere(const std::function<bool(const IStatModifier&)>& matches) = 0;
 };
 
 } // namespace Duskmere

@@ -107,11 +107,12 @@ void AssetCheck::ReportFailures(const SourceLocation& where, const std::function
     } catch (const std::exception& error) {
         Add(placed(error.what()));
     }
-    // A file that a stand-in covered meanwhile is a fault of what asked for it.
+    // A file that a stand-in covered meanwhile is a fault of what asked for it, placed once, where it was asked for.
     const std::vector<std::string>& covered = _assets.StoodInFaults();
-    for (std::size_t fault = coveredBefore; fault < covered.size(); ++fault) {
+    for (std::size_t fault = std::max(coveredBefore, _standInsPlaced); fault < covered.size(); ++fault) {
         Add(placed(covered[fault]));
     }
+    _standInsPlaced = covered.size();
 }
 
 void AssetCheck::Add(std::string fault) {

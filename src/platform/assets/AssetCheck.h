@@ -61,6 +61,8 @@ private:
     std::vector<Object*> _enclosing;
     std::set<std::shared_ptr<Lifeline>> _visited;
     std::vector<std::string> _faults;
+    /// How many of the library's stood-in faults have been placed: each by the innermost check that caused it.
+    std::size_t _standInsPlaced = 0;
 };
 
 } // namespace Platform

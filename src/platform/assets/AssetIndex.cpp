@@ -25,7 +25,8 @@ AssetIndex::AssetIndex(const std::vector<fs::path>& folders) {
             throw AssetError("The asset folder " + folder.string() + " does not exist");
         }
         for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
-            if (entry.is_regular_file()) {
+            // A folder in a theme's place is indexed too, so that reading the themes names it: nothing else would.
+            if (entry.is_regular_file() || (entry.is_directory() && entry.path().string().ends_with(".theme.xml"))) {
                 const fs::path name = entry.path().lexically_relative(folder);
                 _files[name.generic_string()] = {PathOf(name), name.generic_string(), entry.path()};
             }
@@ -43,6 +44,9 @@ std::span<const AssetFile* const> AssetIndex::At(std::string_view path) const {
 
 std::string AssetIndex::Read(const AssetFile& file) {
     const std::ifstream stream(file.File, std::ios::binary);
+    if (fs::is_directory(file.File)) {
+        throw AssetError(file.Name + ": a folder is in the file's place");
+    }
     if (!stream) {
         throw AssetError(file.Name + ": the file cannot be read");
     }

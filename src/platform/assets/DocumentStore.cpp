@@ -135,9 +135,9 @@ std::optional<std::string> DocumentStore::ValueOf(const std::string& name, const
     }
     const auto constant = _constants.find(name);
     if (constant == _constants.end()) {
-        // A theme that is gone is named by nothing, so the fault says which ones were there.
-        throw AssetError(
-            where, Format("There is no parameter or constant '{0}' in the themes {1}", name, Join(_themes, ", ")));
+        // A theme that is gone is named by nothing, so the fault says which ones were there, blaming none of them.
+        throw AssetError(where, Format("There is no parameter or constant '{0}'; the themes found are {1}", name,
+                                       Join(_themes, ", ")));
     }
     RefuseEndlessNesting(depth, where, name);
     return Substitute(constant->second.Value, constant->second.Where, {}, depth + 1);

@@ -74,11 +74,12 @@ std::string EncryptedCredentialStore::ReadKey(const std::optional<std::string>& 
         } catch (const IoError& error) {
             throw DamagedFileError(_keyFile, fmt::format("cannot be read: {}", error.what()));
         }
-        // A key of other digits cannot be told from a wrong one, but one that is no digits at all is the damage.
-        if (auto key = FromHex(digits)) {
+        // A key of other digits cannot be told from a wrong one, but one that is no key, or of another length, is the
+        // damage.
+        if (auto key = FromHex(digits); key && key->size() == EncryptionKeySize) {
             return std::move(*key);
         }
-        throw DamagedFileError(_keyFile, "is damaged: it holds no key");
+        throw DamagedFileError(_keyFile, "is damaged: it holds no key of the right size");
     }
     const auto key = _keyring ? _keyring->TryLookUp(*keyringEntry) : std::nullopt;
     if (!key) {

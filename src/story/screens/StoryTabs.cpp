@@ -9,8 +9,16 @@ namespace Duskmere {
 
 void StoryTabsViewModel::Describe(TypeBuilder<StoryTabsViewModel>& type) {
     type.Base<ViewModelBase>();
-    type.Properties<&StoryTabsViewModel::HasMoreMissions>();
-    type.Inject<&StoryTabsViewModel::_campaignService>();
+    type.Properties<&StoryTabsViewModel::HasMoreMissions, &StoryTabsViewModel::HasContactStoriesLeft>();
+    type.Inject<&StoryTabsViewModel::_campaignService, &StoryTabsViewModel::_contactsStoriesService>();
+}
+
+void StoryTabsViewModel::OnStart() {
+    HasMoreMissions = _campaignService->HasMissionsLeft();
+    // What the contacts' tab lists.
+    HasContactStoriesLeft =
+        std::ranges::any_of(_contactsStoriesService->GetUnlockedMissions(),
+                            [&](const MissionId& id) { return !_contactsStoriesService->IsMissionCompleted(id); });
 }
 
 void MissionsTabViewModel::Describe(TypeBuilder<MissionsTabViewModel>& type) {

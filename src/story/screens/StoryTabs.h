@@ -16,13 +16,16 @@ public:
     struct StoryTabsScreenModelData final : IScreenData {};
 
     Property<bool> HasMoreMissions{this, "HasMoreMissions"};
+    /// Whether the contacts' tab has a story to play, so that the main story's end knows where to point.
+    Property<bool> HasContactStoriesLeft{this, "HasContactStoriesLeft"};
 
     static void Describe(TypeBuilder<StoryTabsViewModel>& type);
 
 private:
-    void OnStart() override { HasMoreMissions = _campaignService->HasMissionsLeft(); }
+    void OnStart() override;
 
     Injected<ICampaignService> _campaignService;
+    Injected<IContactsStoriesService> _contactsStoriesService;
 };
 
 /// The base of a tab that lists the playable missions of one story.

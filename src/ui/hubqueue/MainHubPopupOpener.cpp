@@ -111,7 +111,12 @@ void MainHubPopupOpener::PushInOrder(std::vector<ScreenData>& screens,
     StableSortBy(screens, &ScreenData::Priority);
     while (!screens.empty()) {
         // A copy, since the screen may queue another as it opens.
-        push(ScreenData(screens.front()));
+        const ScreenData screen = screens.front();
+        try {
+            push(screen);
+        } catch (const UnreadableScreenError&) {
+            // It would only fail again at each return to the hub, and hold back those behind it.
+        }
         screens.erase(screens.begin());
     }
 }

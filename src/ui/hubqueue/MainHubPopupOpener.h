@@ -34,7 +34,8 @@ public:
     ScreenIds ScreensAtHubStart(const MainHubInitialViewSetter& viewSetter,
                                 const MainHubInitialPopupSetter& popupSetter) const;
 
-    /// When a push fails, that screen and those after it stay queued.
+    /// A screen whose file cannot be read leaves the queue, and the others still open. When a push fails otherwise,
+    /// that screen and those after it stay queued, to be tried at the next return to the hub.
     void PushAllViews();
     void PushAllPopups();
     void PushAllToasts();

@@ -32,6 +32,16 @@ void GenericMessagePopupQueue::PushMessage(std::string title, std::string messag
     TryShowNextMessage();
 }
 
+void GenericMessagePopupQueue::PushFinalMessage(std::string title, std::string message, std::function<void()> onClose) {
+    _queuedMessages.clear();
+    _queuedMessages.push_back({std::move(title), std::move(message), std::move(onClose)});
+    if (_genericMessagePopup->IsVisible()) {
+        ShowNextMessage();
+    } else {
+        TryShowNextMessage();
+    }
+}
+
 void GenericMessagePopupQueue::AfterMessages(std::function<void()> then) {
     _queuedMessages.push_back({.OnClose = std::move(then), .Shows = false});
     TryShowNextMessage();
@@ -41,6 +51,11 @@ void GenericMessagePopupQueue::TryShowNextMessage() {
     if (_queuedMessages.empty() || _genericMessagePopup->IsVisible()) {
         return;
     }
+    ShowNextMessage();
+}
+
+/// Over the one up, if any: that one is then never closed, and its own close does not run.
+void GenericMessagePopupQueue::ShowNextMessage() {
     const QueuedMessage next = std::move(_queuedMessages.front());
     _queuedMessages.pop_front();
     if (!next.Shows) {

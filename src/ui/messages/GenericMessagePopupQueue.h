@@ -20,6 +20,7 @@ public:
         : _genericMessagePopup(std::move(genericMessagePopup)) {}
 
     void PushMessage(std::string title, std::string message, std::function<void()> onClose) override;
+    void PushFinalMessage(std::string title, std::string message, std::function<void()> onClose) override;
     void AfterMessages(std::function<void()> then) override;
 
 private:
@@ -32,6 +33,7 @@ private:
     };
 
     void TryShowNextMessage();
+    void ShowNextMessage();
 
     Lazy<IGenericMessagePopup> _genericMessagePopup;
     std::deque<QueuedMessage> _queuedMessages;

@@ -19,10 +19,8 @@ void GiveUp(IGenericMessagePopupQueue& messages, const GivenUpUnit& unit, const 
     if (cause) {
         Platform::Log::Exception(cause);
     }
-    messages.PushMessage(
-        std::string(unit.Title),
-        Platform::Format("{0} That cost you no energy, and you can try again later.", unit.WhatWentWrong),
-        std::move(backToWhereTheyWere));
+    messages.PushMessage(std::string(unit.Title), Platform::Format("{0} {1}", unit.WhatWentWrong, unit.WhatItCost),
+                         std::move(backToWhereTheyWere));
 }
 
 } // namespace Duskmere

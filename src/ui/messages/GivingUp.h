@@ -13,12 +13,17 @@ struct GivenUpUnit {
     std::string_view Title;
     /// One sentence, which the message follows with what it cost.
     std::string_view WhatWentWrong;
+    /// True whenever the unit gives up. A screen may show what was done and saved already, such as a contact just
+    /// unlocked, so its message never says that nothing happened.
+    std::string_view WhatItCost;
 };
 
 namespace GivenUp {
-inline constexpr GivenUpUnit Story{"The story broke off", "Something went wrong in this story."};
-inline constexpr GivenUpUnit Screen{"This could not open", "Something went wrong on the way there."};
-inline constexpr GivenUpUnit Fight{"The fight could not go on", "Something went wrong in the arena."};
+inline constexpr char NoEnergySpent[] = "That cost you no energy, and you can try again later.";
+inline constexpr GivenUpUnit Story{"The story broke off", "Something went wrong in this story.", NoEnergySpent};
+inline constexpr GivenUpUnit Screen{"This could not open", "Something went wrong on the way there.",
+                                    "Nothing you have done is lost."};
+inline constexpr GivenUpUnit Fight{"The fight could not go on", "Something went wrong in the arena.", NoEnergySpent};
 } // namespace GivenUp
 
 /// Gives up what the player was opening, when a file that it needs cannot be read: logs the cause (unless it was

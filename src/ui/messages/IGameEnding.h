@@ -5,7 +5,8 @@
 namespace Duskmere {
 
 /// Ends the game at once with a cause, for a failure that not even the message popup can tell the player about: the
-/// host prints it and exits with a failure, where the window would otherwise stay blank for ever.
+/// host tells it in the system's own message box, prints it and exits with a failure, where the window would otherwise
+/// stay blank for ever.
 class IGameEnding {
 public:
     virtual ~IGameEnding() = default;

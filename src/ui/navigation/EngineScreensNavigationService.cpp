@@ -1,6 +1,7 @@
 #include "ui/navigation/EngineScreensNavigationService.h"
 
 #include "foundation/game/utils/GlobalStrings.h"
+#include "platform/assets/Asset.h"
 #include "platform/core/ReportedError.h"
 #include "ui/messages/GivingUp.h"
 #include "ui/stacks/ScreensManagers.h"
@@ -16,6 +17,9 @@ void Opening(IGenericMessagePopupQueue& messages, Open&& open) {
         std::forward<Open>(open)();
     } catch (const Platform::ReportedError&) {
         throw;
+    } catch (const Platform::AssetError& failure) {
+        GiveUp(messages, GivenUp::Screen, std::current_exception());
+        throw UnreadableScreenError(failure.what());
     } catch (const std::exception& failure) {
         GiveUp(messages, GivenUp::Screen, std::current_exception());
         throw Platform::ReportedError(failure.what());

@@ -1,11 +1,18 @@
 #pragma once
 
+#include "platform/core/ReportedError.h"
 #include "ui/screens/IScreenData.h"
 #include "ui/screens/ScreenAnimations.h"
 
 #include <string>
 
 namespace Duskmere {
+
+/// A screen whose file cannot be read. The player has been told, and asking for it again would fail the same way.
+class UnreadableScreenError final : public Platform::ReportedError {
+public:
+    using ReportedError::ReportedError;
+};
 
 /// How every feature opens and closes screens. A screen's id is the name of its template. Asking for the impossible,
 /// such as a popup without a view, throws.

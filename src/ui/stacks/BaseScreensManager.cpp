@@ -2,6 +2,7 @@
 
 #include "platform/reflection/TypeBuilder.h"
 #include "ui/loading/IUiLoaderService.h"
+#include "ui/loading/RequireComponent.h"
 #include "ui/screens/ViewBaseViewModel.h"
 #include "ui/screens/ViewModelBase.h"
 
@@ -112,12 +113,21 @@ Node& BaseScreensManager::Create(const std::string& id, ScreenDataPtr screenData
         Node& content = GetViewObject(id, screen.Child(VIEW_CONTENT_INDEX));
         // The foreground blocker shares the content's parent, and stays in front.
         content.SetSiblingIndex(0);
-        content.GetComponent<ViewModelBase>()->ScreenData = std::move(screenData);
+        ViewModelOf(content).ScreenData = std::move(screenData);
     } catch (...) {
         screen.Destroy();
         throw;
     }
     return screen;
+}
+
+/// A template without one is not a screen, however sound its file.
+ViewModelBase& BaseScreensManager::ViewModelOf(const Node& content) {
+    const Handle<ViewModelBase> viewModel = content.GetComponent<ViewModelBase>();
+    if (!viewModel) {
+        FailOnMissingComponent(content, TypeOf<ViewModelBase>());
+    }
+    return *viewModel;
 }
 
 ViewBaseViewModel& BaseScreensManager::RootOf(const Node& screen) {

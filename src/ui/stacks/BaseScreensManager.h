@@ -6,6 +6,7 @@ namespace Duskmere {
 
 class IUiLoaderService;
 class ViewBaseViewModel;
+class ViewModelBase;
 
 /// What the three stacks share: building a screen from "ViewBase" and its own template, popping, and checkpoints.
 class BaseScreensManager : public Object, public virtual IScreensManager {
@@ -39,6 +40,7 @@ protected:
     Node& Create(const std::string& id, ScreenDataPtr screenData, bool disableBackgroundBlocker, Node& parent);
 
     static ViewBaseViewModel& RootOf(const Node& screen);
+    static ViewModelBase& ViewModelOf(const Node& content);
     static void ExecuteEnterAnimation(Node& screen, ScreenEnterAnimationType type,
                                       OnEnterAnimationFinishedDelegate callback);
     /// Destroys the screen after its exit, and then runs the callback.

@@ -29,9 +29,16 @@ Task<> SimActionScenes::LoadGameScene() {
     return _sceneLoader->LoadGameScene(0, true);
 }
 
+/// A script that cannot be read is told of once, as the action is played (`CanLoadScript`): a head start has nothing
+/// to add.
 void SimActionScenes::PrefetchOpening(Handle<const MissionData> mission, Handle<const SimActionData> action) {
+    std::shared_ptr<Template> script;
+    try {
+        script = _assets->TryLoad<Template>(StoryScriptPath(*action, mission));
+    } catch (const AssetError&) {
+        return;
+    }
     LogFailures([&] {
-        const auto script = _assets->TryLoad<Template>(StoryScriptPath(*action, mission));
         if (const auto picture = script ? OpeningPicture(script->Root()) : std::nullopt) {
             _renderer->Prefetch(*_assets->Load<Sprite>(*picture));
         }

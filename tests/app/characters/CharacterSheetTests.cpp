@@ -76,6 +76,23 @@ TEST_F(CharacterSheet, ShardsEarnedAtTheBakeryUnlockBram) {
     EXPECT_EQ(Characters().GetLevel(Bram), 1);
 }
 
+TEST_F(CharacterSheet, AnUnlockWhosePopupCannotOpenIsKeptAndTheMessageSaysSo) {
+    DamageAsset("UI/Popups/UnlockContactPopup.xml", AssetDamage::RandomBytes);
+    Errors.Allow("UnlockContactPopup");
+    SetContact("Bram",
+               {{"Level", 0}, {"Rank", 0}, {"BondLevel", 0}, {"ShardsAmount", 15}, {"m_Stats", Json::object()}});
+    OpenHub();
+    Play("tap ContactsWidget\ntap Bram\nwait 15/15\ntap UnlockContact\nwait This could not open");
+    EXPECT_THAT(Shown("texts"), AllOf(Contains(HasSubstr("Nothing you have done is lost")),
+                                      Not(Contains(HasSubstr("try again later")))));
+    Play("tap OK\nwait LevelUp\nabsent UnlockContact");
+    EXPECT_FALSE(Sheet().IsLocked);
+
+    Close();
+    Play("tap ContactsWidget\ntap Bram\nwait LevelUp\nabsent UnlockContact");
+    EXPECT_EQ(Characters().GetLevel(Bram), 1);
+}
+
 TEST_F(CharacterSheet, AContactIsLevelledToTheTopAndStaysThere) {
     Own({{"Coins", 500},
          {"BrassCog", 20},

@@ -106,8 +106,10 @@ TEST_F(Wardrobe, OnAWatchedScreenSheKeepsHerClothesOnUntilANewDressIsMadeAndNoFr
     EXPECT_EQ(session.Holds().size(), holds);
     EXPECT_EQ(renderer.IncompleteFramesShown(), incomplete);
 
-    // A dress tried and put back before it showed comes off at once, and the gown stays on.
+    // A dress tried and put back comes off, at once when it had not shown yet (the line that names the gown as taken
+    // off may give it time to), and the gown stays on.
     Play("tap Sunday Dress\ntap Odile's Gown");
+    RunWatchedUntil([&] { return !OnTheHeroine().contains("SundayDress"); });
     EXPECT_THAT(OnTheHeroine(), AllOf(Contains(Pair("OdilesGown", false)), Not(Contains(Key("SundayDress")))));
 }
 
@@ -166,6 +168,83 @@ TEST_F(Wardrobe, APieceThatAnUpdateTookAwayCountsAsNotWornAndSheCanStillLeave) {
     EXPECT_THAT(Worn(), IsFirstOutfit());
 }
 
+/// An update of the catalogue that came after she dressed: her saved outfit and bonuses are from before it.
+struct CatalogueUpdate {
+    const char* Name;
+    void (*Edit)(Json& clothes);
+    /// Played in the wardrobe before she leaves it.
+    const char* Dressing;
+    std::vector<std::string> Worn;
+    /// The stats that her saved modifiers raise.
+    std::vector<std::string> Bonuses;
+};
+
+std::ostream& operator<<(std::ostream& out, const CatalogueUpdate& row) {
+    return out << row.Name;
+}
+
+void Retire(Json& clothes, std::string_view id) {
+    Json kept = Json::array();
+    for (const Json& row : clothes) {
+        if (row.value("_ClothesID", "") != id) {
+            kept.push_back(row);
+        }
+    }
+    clothes = std::move(kept);
+}
+
+class UpdatedCatalogue : public Wardrobe, public WithParamInterface<CatalogueUpdate> {
+protected:
+    std::vector<std::string> SavedBonuses() const {
+        const Json saved = SavedState();
+        std::vector<std::string> stats;
+        for (const auto& [stat, modifiers] : saved["CharacterServiceStatModifiersUserData"][Heroine.Name()].items()) {
+            if (!modifiers.empty()) {
+                stats.push_back(stat);
+            }
+        }
+        return stats;
+    }
+};
+
+TEST_P(UpdatedCatalogue, HerBonusesComeFromWhatSheWearsTodayAndSheLeavesTheWardrobe) {
+    Own({{"CourierBomber", 1}});
+    EditContent("config/Clothes.json", GetParam().Edit);
+    // Her saved outfit comes from before the update, which no check of today's content sees.
+    ServeContentUnchecked();
+    OpenHub();
+    Play(std::string("tap Wardrobe\n") + GetParam().Dressing + "\ntap LeaveWardrobe\nabsent WardrobeView");
+    Close();
+    EXPECT_THAT(SavedBonuses(), UnorderedElementsAreArray(GetParam().Bonuses));
+
+    EXPECT_THAT(Worn(), UnorderedElementsAreArray(GetParam().Worn));
+    Play("tap Wardrobe\ntap LeaveWardrobe\nabsent WardrobeView");
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, UpdatedCatalogue,
+                         Values(CatalogueUpdate{"HerOnlyShoesRetired",
+                                                [](Json& clothes) { Retire(clothes, "CanvasSneakers"); },
+                                                "",
+                                                {"DenimJacket", "StripedTee", "BlackJeans"},
+                                                {"Courage"}},
+                                CatalogueUpdate{"APieceWithABonusRetired",
+                                                [](Json& clothes) { Retire(clothes, "DenimJacket"); },
+                                                "",
+                                                {"StripedTee", "BlackJeans", "CanvasSneakers"},
+                                                {}},
+                                CatalogueUpdate{"TheStatOfAWornPieceChanged",
+                                                [](Json& clothes) {
+                                                    for (Json& row : clothes) {
+                                                        if (row["_ClothesID"] == "DenimJacket") {
+                                                            row["_Stat"] = "Charm";
+                                                        }
+                                                    }
+                                                },
+                                                "tap Jacket\ntap Courier Bomber\ntap SaveOutfit",
+                                                {"CourierBomber", "StripedTee", "BlackJeans", "CanvasSneakers"},
+                                                {"Attack"}}),
+                         [](const auto& row) { return std::string(row.param.Name); });
+
 TEST_F(Wardrobe, AnyOutfitCanBeSavedAndSheLeavesOnceOneSheCanWearOutIsSaved) {
     OpenHub();
     const auto outfits = std::make_shared<EventRecorder<ChangedOutfitEvent>>(Get<IEventBus>());
@@ -198,6 +277,34 @@ TEST_F(Wardrobe, LeavingPutsBackWhatADressTookOffWithItsBonuses) {
     LogInAgain();
     EXPECT_THAT(Worn(), IsFirstOutfit());
     EXPECT_EQ(Characters().GetStatValue(Heroine, StatType::CHARM), charm);
+}
+
+TEST_F(Wardrobe, WhatARuleTakesOffIsSaidAndASweaterGoesWithAScarf) {
+    Own({{"KnitScarf", 1}});
+    OpenHub();
+    Play(R"(tap Wardrobe
+            tap Dress
+            tap Sunday Dress
+            wait Sunday Dress is on, so Striped Tee and Black Jeans went back on the rail.
+            tap UndoOutfit
+            absent went back on the rail)");
+    EXPECT_THAT(Worn(), IsFirstOutfit());
+
+    // Taking a piece off by hand is no rule's doing, even when another goes on after it.
+    Play(R"(tap AllCategories
+            tap Top
+            tap Striped Tee
+            tap Moss Sweater
+            tap AllCategories
+            tap Accessories
+            tap Knit Scarf
+            run 0.5)");
+    EXPECT_THAT(Showing<WardrobeViewModel>().TakenOff.Get(), StartsWith("Sunday Dress"));
+    EXPECT_THAT(Worn(), IsSupersetOf({"MossSweater", "KnitScarf"}));
+
+    EXPECT_EQ(TakenOffNotice::Describe("Odile's Gown", {"Denim Jacket"}),
+              "Odile's Gown is on, so Denim Jacket went back on the rail.");
+    EXPECT_EQ(TakenOffNotice::Describe("A", {"B", "C", "D"}), "A is on, so B, C and D went back on the rail.");
 }
 
 TEST_F(Wardrobe, UndoGoesBackToTheLastSave) {

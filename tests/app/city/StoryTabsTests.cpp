@@ -67,12 +67,25 @@ TEST_F(StoryTabs, AfterTheLastChapterOnlyTheContactsHaveStories) {
     Play(R"(tap Story
             wait EndOfContentPopup
             tap Keep exploring
-            wait TheEnd
+            wait still to tell
+            absent every friend's story
             tap ContactStoriesTab
             wait Return to Sender 1/3
             tap Home
             tap GoOut
             wait NoMissions)");
+}
+
+TEST_F(StoryTabs, OnceEveryStoryIsOverTheEndPointsNowhere) {
+    CompleteMissions(6);
+    EditContent("new-player.json",
+                [](Json& player) { player["MissionsUserDataService"][2].push_back("ReturnToSender,Companion"); });
+    OpenHub();
+    Play(R"(tap Story
+            wait EndOfContentPopup
+            tap Keep exploring
+            wait every friend's story
+            absent still to tell)");
 }
 
 TEST_F(StoryTabs, AHeaderCountsChaptersFromOneAndNeedsAnAvailableMission) {

@@ -46,8 +46,11 @@ TEST_F(ContactList, OwnedContactsShowTheirBondAndOthersTheirShards) {
     EXPECT_THAT(Names(*list.SuggestedContactList), ElementsAre("Bram", "Ilo", "Sable"));
     EXPECT_FLOAT_EQ((*list.ContactList->begin())->BondXpProgress, 0.25F);
     EXPECT_FLOAT_EQ((*list.SuggestedContactList->begin())->UnlockProgress, 1.2F);
-    EXPECT_THAT(Shown("texts"), IsSupersetOf({"18/15", "0/20", "Lv 1"}));
+    EXPECT_THAT(Shown("texts"), IsSupersetOf({"18/15", "Lv 1"}));
     EXPECT_THAT(Shown("texts"), Contains("Ready!").Times(1));
+    // Ilo and Sable have no shards yet, so the story has not brought them: their cards keep name and face back.
+    EXPECT_THAT(Shown("texts"), AllOf(Contains("?").Times(2), Not(Contains("Ilo")), Not(Contains("Sable"))));
+    Play("tap Stranger\nrun 0.5\nabsent CharacterView");
 }
 
 TEST_F(ContactList, WithEveryoneOwnedAnEmptyRowRemainsAndAFinishedBondIsFull) {
@@ -62,6 +65,7 @@ TEST_F(ContactList, WithEveryoneOwnedAnEmptyRowRemainsAndAFinishedBondIsFull) {
 }
 
 TEST_F(ContactList, ChangesOnTheCharacterScreenShowOnTheWayBack) {
+    SetContact("Bram", {{"Level", 0}, {"ShardsAmount", 5}, {"m_Stats", Json::object()}});
     const ContactListViewModel& list = Open();
     Play("tap Bram\nwait CharacterView");
     Characters().UnlockCharacter(CharacterId("Bram"));

@@ -36,6 +36,17 @@ protected:
         });
     }
 
+    /// The picnic waits for the scene in which Quenna and the heroine become friends; this opens it from the start.
+    void OpenThePicnic() {
+        EditContent("config/GrindingActions.json", [](Json& rows) {
+            for (Json& row : rows) {
+                if (row["_GActionID"] == "GAction_Picnic_Invite") {
+                    row.erase("_GAUnlockedBy");
+                }
+            }
+        });
+    }
+
     void EditActivity(const std::string& id, const Json& changes) {
         EditContent("config/GrindingActions.json", [&](Json& rows) {
             for (Json& row : rows) {

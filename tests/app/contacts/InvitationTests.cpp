@@ -9,6 +9,8 @@ using namespace testing;
 
 class Invitation : public ContactsTest {
 protected:
+    Invitation() { OpenThePicnic(); }
+
     void GoToPicnic() {
         OpenHub();
         Play("tap GoOut\ntap Park\ntap Invite\nwait InviteContactPopup");

@@ -72,6 +72,7 @@ TEST_F(PossibleActions, AnItemIsLookedForInTheShopsToo) {
 }
 
 TEST_F(PossibleActions, InvitationsAndSubscriptionsOpenTheirPopups) {
+    OpenThePicnic();
     AskForStat("Charm");
     Play("tap Go\nwait SubscriptionPopup\ntap CloseButton\ntap Invite\nwait Lamplighter Park");
     EXPECT_THAT(Shown("popups"), ElementsAre("PossibleActionsPopup", "InviteContactPopup"));

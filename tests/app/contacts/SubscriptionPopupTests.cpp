@@ -22,7 +22,8 @@ TEST_F(Subscribing, ASubscriptionIsBoughtUsedRunsOutAndIsRenewed) {
     OpenHub();
     Sleep();
     GoToTelevision();
-    Play("wait 3 days of every show\nabsent Watch\ntap BuySubscription\nwait 3 days left\nabsent BuySubscription");
+    Play("wait 3 days of shows, today counted\nabsent Watch\ntap BuySubscription\nwait 3 days left\nabsent "
+         "BuySubscription");
     EXPECT_EQ(Coins(), 70);
     EXPECT_FALSE(CanBuy());
 

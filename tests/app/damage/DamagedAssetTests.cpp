@@ -85,6 +85,7 @@ protected:
         if (GetParam().AlsoDeleted) {
             DamageAsset(GetParam().AlsoDeleted, AssetDamage::Deleted);
             Errors.Allow("Not even the message could show");
+            Errors.Allow(std::filesystem::path(GetParam().AlsoDeleted).replace_extension().string());
         }
         if (GetParam().Who == Player::Returning) {
             SkipTerms();
@@ -153,6 +154,7 @@ TEST_P(DamagedAsset, CostsAtMostItselfOrTheStoryOrScreenThatNeedsIt) {
     case Ending::PlaysOn: PlayOn(); break;
     case Ending::ClosesAfterOk:
         Play(GetParam().Journey);
+        Play("absent This could not open"); // one message: the one that closes
         Try("tap OK");
         EXPECT_TRUE(HasClosed());
         Play(CannotGoOn); // on the next launch too, until the file is mended
@@ -271,6 +273,9 @@ const DamagedFile DamagedFiles[] = {
     {"Terms", "UI/Views/GDPRView.xml", Deleted, New, CannotGoOn, ClosesAfterOk},
     {"Bars", "UI/Bars/Bars.xml", RandomBytes, Returning, CannotGoOn, ClosesAfterOk},
     {"HubScene", "Scenes/Game.xml", Emptied, Returning, CannotGoOn, ClosesAfterOk},
+    // Without the hub and the map in its place, nothing would lead anywhere.
+    {"HubAndMap", "UI/Views/MainHubView.xml", RandomBytes, Returning, CannotGoOn, ClosesAfterOk, nullptr, 0,
+     "UI/Views/BoroughAreaView.xml"},
     {"BarsWithoutMessages", "UI/Bars/Bars.xml", Emptied, Returning, "wait MainHubView", EndsAtOnce, nullptr, 0,
      "UI/Popups/GlobalMessageCanvas.xml"},
     // The popups' frame, first needed when the first story opens the shop's popup: the story is given up, and then
@@ -280,7 +285,7 @@ const DamagedFile DamagedFiles[] = {
     {"Theme", "UI/Kit/Dusk.theme.xml", RandomBytes, New, "wait Accept", EndsAtOnce},
     // Nothing names a theme, so the end names those that were there.
     {"ThemeGone", "UI/Kit/Dusk.theme.xml", Deleted, New, "wait Accept", EndsAtOnce, nullptr, 0, nullptr,
-     "in the themes Narrative/Story.theme.xml"},
+     "the themes found are Narrative/Story.theme.xml"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Assets, DamagedAsset, testing::ValuesIn(DamagedFiles),

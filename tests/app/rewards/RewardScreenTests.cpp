@@ -71,7 +71,7 @@ TEST_F(RewardScreens, AChapterFollowsItsActionAndMissionAndTakesThreePresses) {
     CompleteMissions(1);
     OpenHub();
     Finish({"SpecialDelivery"});
-    Play("wait Bond with Quenna\ntap Claim\nabsent FullRewardListView");
+    Play("wait Picnic\ntap CloseButton\nwait Bond with Quenna\ntap Claim\nabsent FullRewardListView");
     Finish({"MothHunt"});
     Play(R"(wait UnlockGrindingActionPopup
             tap CloseButton

@@ -1,5 +1,7 @@
 #include "RoughTest.h"
+#include "app/host/EndingFailure.h"
 #include "platform/device/Files.h"
+#include "platform/render/display/WindowlessDisplay.h"
 #include "support/platform/FileSizeLimit.h"
 
 namespace Duskmere::Testing {
@@ -13,22 +15,26 @@ class FullDisk : public RoughTest {
 protected:
     FullDisk() {
         SkipTerms();
-        for (const char* expected :
-             {"Could not write", "database failed", "trying to log in", "Login error (50", "no room"}) {
+        for (const char* expected : {"Could not write", "database failed", "trying to log in", "Login error (50",
+                                     "no room", "could not be opened"}) {
             Errors.Allow(expected);
         }
     }
 
-    /// What kept the game from opening, if anything did.
+    /// What the player read of what kept the game from opening, in its window or in the system's box, if anything did.
     std::optional<std::string> OpenWithRoomFor(rlim_t bytes) {
         const Subscription full = LimitFilesTo(bytes);
+        WindowlessDisplay box;
         try {
-            Play("run 1.5");
+            TellWhatEndsTheGame(box, [&] { Play("run 1.5"); });
+        } catch (const std::exception&) {
             Close();
-            return std::nullopt;
-        } catch (const IoError& error) {
-            return error.what();
+            return box.ShownFailures().at(0);
         }
+        const bool isTold = Shows("Saved game cannot open");
+        const std::string texts = ReplaceAll(Play("state")["texts"].dump(), "\u200B", "");
+        Close();
+        return isTold ? std::optional(texts) : std::nullopt;
     }
 };
 

@@ -113,5 +113,29 @@ TEST_F(SpoiltLogin, WorksOrFailsWithAMessageAndThenSavesNothing) {
     });
 }
 
+/// A backend that answers for another player than the one whose id the device keeps.
+class AnotherPlayersReply : public RoughTest {
+protected:
+    void OnLoginReply(HttpResponse& response) override {
+        if (IsForSomeoneElse) {
+            Json reply = ParseJson(response.Body);
+            reply["player"]["id"] = "Someone else";
+            response.Body = reply.dump();
+        }
+    }
+
+    bool IsForSomeoneElse = false;
+};
+
+TEST_F(AnotherPlayersReply, SaysSoInsteadOfALostConnectionAndChangesNothing) {
+    PlayTheFirstScene();
+    const Json before = SavedState();
+    IsForSomeoneElse = true;
+    Play("allow-error another player\nallow-error Someone else\nwait Another player's game");
+    EXPECT_FALSE(Shows("No connection"));
+    Close();
+    EXPECT_EQ(SavedState(), before);
+}
+
 } // namespace
 } // namespace Duskmere::Testing

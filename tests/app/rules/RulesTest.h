@@ -45,6 +45,7 @@ public:
 class UnseenMessages final : public Object, public IGenericMessagePopupQueue {
 public:
     void PushMessage(std::string title, std::string, std::function<void()>) override { Titles.push_back(title); }
+    void PushFinalMessage(std::string title, std::string, std::function<void()>) override { Titles.push_back(title); }
     void AfterMessages(std::function<void()>) override {}
 
     std::vector<std::string> Titles;

@@ -22,6 +22,10 @@ constexpr char NewCalendar[] = R"([{"Name":"Duskmere"},{"Name":"MON"}])";
 constexpr char NewMissions[] = R"([[],[],[],"[]",",Main"])";
 constexpr char NewEnergy[] = R"({"LastEnergyAddition":"NOW"})";
 constexpr char NewSubscriptions[] = "[{},{}]";
+/// Given anew from what she wears, whatever was saved.
+constexpr char BonusOfHerJacket[] =
+    R"({"MainHeroine":{"Courage":["{\"Duskmere.Source.Characters.Service.StatModifiers.AddValueToStatModifier\":)"
+    R"({\"ModifierId\":579100688,\"CharacterId\":\"MainHeroine\",\"StatModified\":\"Courage\",\"Amount\":1}}"]}})";
 constexpr char NoQueuedTutorial[] = R"({"QueuedTutorial":null,"NextView":null,"NextViewData":null,"ScreenType":null})";
 constexpr char QueuedWithView[] =
     R"({"QueuedTutorial":"FirstShop","NextView":"BoroughAreaView","NextViewData":{"AreaId":{"Name":"Docks"}},)"
@@ -45,8 +49,8 @@ const Shape Shapes[] = {
     {"CharacterServiceUserData", R"({"Ash": 1})", nullptr},
     {"CharacterServiceUserData", R"({"Ash": {"Level": 2, "m_Stats": "Charm"}})", nullptr},
 
-    {"CharacterServiceStatModifiersUserData", nullptr, "{}"},
-    {"CharacterServiceStatModifiersUserData", "[]", "{}"},
+    {"CharacterServiceStatModifiersUserData", nullptr, BonusOfHerJacket},
+    {"CharacterServiceStatModifiersUserData", "[]", BonusOfHerJacket},
     {"CharacterServiceStatModifiersUserData", R"({"Ash": {"Charm": [5]}})", nullptr},
     {"CharacterServiceStatModifiersUserData", R"({"Ash": {"Charm": ["{\"Curse\": {}}"]}})", nullptr},
 

@@ -71,19 +71,50 @@ TEST_F(HubQueue, WhatTheHubOpensAsItStartsIsNamedAheadUntilItIsPushed) {
     EXPECT_EQ(screens.Popups, Names{});
 }
 
-TEST_F(HubQueue, AFailedPushKeepsWhatWasNotPushedAndRepeatsNothing) {
-    auto& opener = Get<MainHubPopupOpener>();
-    opener.QueuePopup(0, "PlainPopup", true, Enter::None, nullptr);
-    EXPECT_THROW(opener.PushAllPopups(), ReportedError);
+/// A popup of the hub's queue that fails to open, with another queued behind it.
+struct FailedPush {
+    const char* Kind;
+    const char* Popup;
+    /// Whether a view is open to push it over at the first two returns to the hub.
+    bool HasView;
+    /// The popups open once a view is there and the hub has been returned to again.
+    Names Opened;
+    /// Errors logged, one a failure.
+    std::size_t Logged;
+};
 
-    Open({"HomeView"});
-    opener.QueuePopup(1, "NoSuchPopup", true, Enter::None, nullptr);
-    EXPECT_THROW(opener.PushAllPopups(), ReportedError);
-    EXPECT_THROW(opener.PushAllPopups(), ReportedError);
-    EXPECT_EQ(Popups(), Names{"PlainPopup"});
-    EXPECT_THAT(Logs.TakeErrors(),
-                ElementsAre("There should be at least one view", HasSubstr("NoSuchPopup"), HasSubstr("NoSuchPopup")));
+std::ostream& operator<<(std::ostream& out, const FailedPush& row) {
+    return out << row.Kind;
 }
+
+class FailedHubPopup : public HubQueue, public testing::WithParamInterface<FailedPush> {};
+
+TEST_P(FailedHubPopup, LeavesTheQueueOnlyWhenItsFileCannotBeRead) {
+    auto& opener = Get<MainHubPopupOpener>();
+    if (GetParam().HasView) {
+        Open({"HomeView"});
+    }
+    opener.QueuePopup(0, GetParam().Popup, true, Enter::None, nullptr);
+    opener.QueuePopup(1, "PlainPopup", true, Enter::None, nullptr);
+    for (int returns = 0; returns < 2; ++returns) {
+        try {
+            opener.PushAllPopups();
+        } catch (const ReportedError&) {
+        }
+    }
+    if (!GetParam().HasView) {
+        Open({"HomeView"});
+    }
+    opener.PushAllPopups();
+    EXPECT_EQ(Popups(), GetParam().Opened);
+    EXPECT_EQ(Logs.TakeErrors().size(), GetParam().Logged);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, FailedHubPopup,
+                         testing::Values(FailedPush{"UnreadableFile", "UnreadablePopup", true, {"PlainPopup"}, 1},
+                                         FailedPush{"NoFile", "NoSuchPopup", true, {"PlainPopup"}, 1},
+                                         FailedPush{"NoView", "OtherPopup", false, {"OtherPopup", "PlainPopup"}, 2}),
+                         [](const auto& row) { return std::string(row.param.Kind); });
 
 using MessageQueue = ScreensTest;
 

@@ -43,6 +43,8 @@ TEST_F(TutorialJourney, AllThreeHoldBackEveryOtherTap) {
             tap SkipTime
             tap PlayAction
             until FullRewardListView
+            wait UnlockGrindingActionPopup
+            tap CloseButton
             tap Claim
             tap GoToMission
             tap PlayAction

@@ -60,8 +60,15 @@ TEST_F(ClothesServiceTest, TakingOffOnePieceKeepsTheBonusesOfTheOthers) {
     EXPECT_EQ(Charm(), 10);
 }
 
-TEST_F(ClothesServiceTest, AnOutfitNeedsShoesAndADressOrBothHalves) {
+TEST_F(ClothesServiceTest, AnOutfitNeedsShoesAndADressOrBothHalvesOfWhatSheOwns) {
     LogIn();
+    EXPECT_EQ(NamesOf(Clothes->GetMissingClothes(Heroine)), "") << "Nothing is asked that she could not wear";
+    Give("Boots", 1);
+    Give("Jeans", 1);
+    EXPECT_EQ(NamesOf(Clothes->GetMissingClothes(Heroine)), "Shoes,Bottom");
+    for (const char* name : {"Tee", "Coat", "Gown"}) {
+        Give(name, 1);
+    }
     const std::pair<std::vector<std::string>, const char*> outfits[] = {
         {{"Ring"}, "Shoes,Top,Jacket,Dress,Bottom"},
         {{"Jeans"}, "Shoes,Top,Jacket,Dress"},

@@ -49,12 +49,13 @@ void CharacterViewModel::OnDestroy() {
     }
 }
 
+/// The sheet shows her unlocked first: the unlock is saved whether or not its popup can open.
 Task<> CharacterViewModel::OnEvent(ContactUnlockedEvent event) {
+    RefreshLockStatus(TabSelected::Level);
+    GeneralTab->RefreshCharacter();
     _screensNavigationService->PushPopup(GlobalStrings::Popups::UnlockContactPopup, /*onTop=*/false,
                                          ScreenEnterAnimationType::None,
                                          std::make_shared<UnlockContactPopupScreenModelData>(event.ContactId));
-    RefreshLockStatus(TabSelected::Level);
-    GeneralTab->RefreshCharacter();
     return {};
 }
 

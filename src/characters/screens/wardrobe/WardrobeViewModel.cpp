@@ -17,7 +17,8 @@ void WardrobeViewModel::Describe(TypeBuilder<WardrobeViewModel>& type) {
     type.Properties<&Self::CategorySelected, &Self::IsChoosingCategory, &Self::CloseButton, &Self::TagFilter,
                     &Self::CategorySelector, &Self::ClothesSelector, &Self::TargetPanel, &Self::CharacterBindable,
                     &Self::OnBackButtonPressed, &Self::OnMainBackButtonPressed, &Self::OnReadyButtonPressed,
-                    &Self::OnSaveButtonPressed, &Self::OnTrashButtonPressed, &Self::OutfitSaved>();
+                    &Self::OnSaveButtonPressed, &Self::OnTrashButtonPressed, &Self::OutfitSaved, &Self::TakenOff,
+                    &Self::TakenOffShown>();
     type.Inject<&Self::_screensNavigationService, &Self::_clothesService, &Self::_tagsService, &Self::_eventBus,
                 &Self::_charactersService>();
 }
@@ -27,6 +28,9 @@ void WardrobeViewModel::OnStart() {
         _request = data.Lock();
     }
     _changesController.emplace(_clothesService, MAIN_CHARACTER_ID);
+    _takenOffNotice.emplace(
+        _eventBus, _clothesService, MAIN_CHARACTER_ID,
+        [self = Handle<WardrobeViewModel>(this)](const std::string& text) { self->ShowTakenOff(text); });
     SetCategories();
     SetTagFilter();
     InitializeTargetPanel();
@@ -36,6 +40,9 @@ void WardrobeViewModel::OnStart() {
 }
 
 void WardrobeViewModel::OnDestroy() {
+    if (_takenOffNotice) {
+        _takenOffNotice->Dispose();
+    }
     if (_changesController) {
         _changesController->Dispose();
     }
@@ -105,6 +112,17 @@ void WardrobeViewModel::OnSaveClicked() {
     if (_request->PopScreenOnSave) {
         OnMainBackButtonClicked();
     }
+}
+
+void WardrobeViewModel::OnTrashClicked() {
+    _takenOffNotice.value().Suspend(true);
+    _changesController.value().TrashClothes();
+    _takenOffNotice.value().Suspend(false);
+}
+
+void WardrobeViewModel::ShowTakenOff(const std::string& text) {
+    TakenOff = text;
+    TakenOffShown->SetTrigger();
 }
 
 void WardrobeViewModel::Leave(const std::function<void()>& afterwards) {

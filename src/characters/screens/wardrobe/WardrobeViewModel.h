@@ -4,6 +4,7 @@
 #include "characters/model/CharacterBindable.h"
 #include "characters/screens/CharacterScreenData.h"
 #include "characters/screens/wardrobe/ClothesChangesController.h"
+#include "characters/screens/wardrobe/TakenOffNotice.h"
 #include "characters/screens/wardrobe/WardrobeTargetPanel.h"
 #include "characters/tags/views/TagFilterBindable.h"
 #include "ui/screens/ViewModelBase.h"
@@ -23,6 +24,9 @@ public:
     Property<std::shared_ptr<WardrobeTargetPanel>> TargetPanel{this, "TargetPanel"};
     Property<std::shared_ptr<Duskmere::CharacterBindable>> CharacterBindable{this, "CharacterBindable"};
     TriggerProperty OutfitSaved{this, "OutfitSaved"};
+    /// What a rule took off at the last tap, shown for a moment each time it changes.
+    Property<std::string> TakenOff{this, "TakenOff"};
+    TriggerProperty TakenOffShown{this, "TakenOffShown"};
     CommandProperty OnBackButtonPressed{this, "OnBackButtonPressed", &WardrobeViewModel::OnChoosingCategory};
     CommandProperty OnMainBackButtonPressed{this, "OnMainBackButtonPressed",
                                             &WardrobeViewModel::OnMainBackButtonClicked};
@@ -47,7 +51,8 @@ private:
     void OnMainBackButtonClicked() { Leave(_request->BackButtonPressed); }
     void OnReadyClicked() { Leave(_request->ReadyButtonPressed); }
     void OnSaveClicked();
-    void OnTrashClicked() { _changesController.value().TrashClothes(); }
+    void OnTrashClicked();
+    void ShowTakenOff(const std::string& text);
     void Leave(const std::function<void()>& afterwards);
 
     Injected<IScreensNavigationService> _screensNavigationService;
@@ -60,6 +65,7 @@ private:
     std::shared_ptr<WardrobeScreenModelData> _request = std::make_shared<WardrobeScreenModelData>();
     /// Empty until the screen has started.
     std::optional<ClothesChangesController> _changesController;
+    std::optional<TakenOffNotice> _takenOffNotice;
 };
 
 } // namespace Duskmere

@@ -11,7 +11,8 @@ void Describe(TypeBuilder<RestartReason>& type) {
     type.Values<RestartReason::SessionExpired, RestartReason::LoginError, RestartReason::UnreadableLoginReply,
                 RestartReason::NoRoomToLogIn, RestartReason::DeviceNotRecognised, RestartReason::SecretDamaged,
                 RestartReason::SecretMissing, RestartReason::KeyringSilent, RestartReason::SavedGameDamaged,
-                RestartReason::SavedGameReadOnly, RestartReason::SavedGameMissing, RestartReason::SavedStateDamaged>();
+                RestartReason::SavedGameReadOnly, RestartReason::SavedGameMissing, RestartReason::SavedStateDamaged,
+                RestartReason::AnotherPlayersGame, RestartReason::SavedGameUnopened>();
 }
 
 } // namespace Tolvane::Weyrholt::Client

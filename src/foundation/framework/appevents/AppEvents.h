@@ -27,7 +27,9 @@ struct GameShouldRestart : BaseDomainEvent {
         SavedGameDamaged,
         SavedGameReadOnly,
         SavedGameMissing,
-        SavedStateDamaged
+        SavedStateDamaged,
+        AnotherPlayersGame,
+        SavedGameUnopened
     };
 
     explicit GameShouldRestart(RestartReason reason, std::string detail = "")

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Platform {
@@ -54,6 +55,10 @@ public:
     virtual Bitmap Capture(const Drawing& drawing) = 0;
     /// Whether the display keeps a copy of the bitmap's pixels as they are now, so that it can show it without them.
     virtual bool HoldsCopyOf(const std::shared_ptr<const Bitmap>& bitmap) const = 0;
+
+    /// Tells the player why the game has to close, in a box of the system's own that needs nothing of the game's, and
+    /// returns once they have closed it. A display that nobody watches only keeps the words.
+    virtual void ShowFailure(const std::string& title, const std::string& message) = 0;
 };
 
 } // namespace Platform

@@ -47,6 +47,35 @@ std::optional<Key> KeyFor(const SDL_Keysym& key) {
     }
 }
 
+/// The system's box on some desktops breaks no line itself, and the longest line sets its width.
+constexpr std::size_t LongestBoxLine = 72;
+
+/// Breaks each paragraph of `text` at the spaces, so that no line is longer than `LongestBoxLine` but for a word that
+/// is alone longer, such as a path.
+std::string WrapForBox(const std::string& text) {
+    std::string wrapped;
+    std::size_t lineLength = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t wordEnd = std::min(text.find_first_of(" \n", at), text.size());
+        const std::string_view word(text.data() + at, wordEnd - at);
+        if (lineLength > 0 && lineLength + 1 + word.size() > LongestBoxLine) {
+            wrapped += '\n';
+            lineLength = 0;
+        } else if (lineLength > 0) {
+            wrapped += ' ';
+            ++lineLength;
+        }
+        wrapped += word;
+        lineLength += word.size();
+        if (wordEnd < text.size() && text[wordEnd] == '\n') {
+            wrapped += '\n';
+            lineLength = 0;
+        }
+        at = wordEnd + 1;
+    }
+    return wrapped;
+}
+
 } // namespace
 
 WindowDisplay::Video::Video() {
@@ -134,6 +163,15 @@ Bitmap WindowDisplay::Capture(const Drawing& drawing) {
 
 bool WindowDisplay::HoldsCopyOf(const std::shared_ptr<const Bitmap>& bitmap) const {
     return _painter && _painter->HoldsCopyOf(bitmap);
+}
+
+void WindowDisplay::ShowFailure(const std::string& title, const std::string& message) {
+    // Without a parent it is centred on the screen: the window may never have been shown, and where it would be put
+    // beside it the box can run off the screen.
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), WrapForBox(message).c_str(), nullptr) != 0) {
+        // The host prints the failure on standard error too, where this is the only word left.
+        fmt::print(stderr, "The message could not be shown: {}\n", SDL_GetError());
+    }
 }
 
 bool WindowDisplay::Open(const std::string& title, glm::ivec2 size, std::uint32_t flags) {

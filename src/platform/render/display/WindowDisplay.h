@@ -34,6 +34,8 @@ public:
     void Present(const Drawing& drawing) override;
     Bitmap Capture(const Drawing& drawing) override;
     bool HoldsCopyOf(const std::shared_ptr<const Bitmap>& bitmap) const override;
+    /// The window shows no new frame while the box is open.
+    void ShowFailure(const std::string& title, const std::string& message) override;
 
 private:
     struct Video {

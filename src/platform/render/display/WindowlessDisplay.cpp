@@ -25,4 +25,8 @@ Bitmap WindowlessDisplay::Capture(const Drawing& drawing) {
     return PaintInSoftware(drawing);
 }
 
+void WindowlessDisplay::ShowFailure(const std::string& title, const std::string& message) {
+    _shownFailures.push_back(title + "\n\n" + message);
+}
+
 } // namespace Platform

@@ -19,6 +19,8 @@ public:
     /// The last drawing presented.
     const Drawing& Presented() const { return _presented; }
     bool IsTyping() const { return _isTyping; }
+    /// Each failure shown, as its title, a blank line and its message.
+    const std::vector<std::string>& ShownFailures() const { return _shownFailures; }
 
     const DisplayMetrics& Metrics() const override { return _metrics; }
     /// The best, since it has no frames to keep up with.
@@ -32,6 +34,7 @@ public:
     Bitmap Capture(const Drawing& drawing) override;
     /// It paints from the bitmaps themselves.
     bool HoldsCopyOf(const std::shared_ptr<const Bitmap>&) const override { return false; }
+    void ShowFailure(const std::string& title, const std::string& message) override;
 
 private:
     DisplayMetrics _metrics;
@@ -40,6 +43,7 @@ private:
     bool _isTyping = false;
     int _presentedFrames = 0;
     Drawing _presented;
+    std::vector<std::string> _shownFailures;
 };
 
 } // namespace Platform
