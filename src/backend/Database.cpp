@@ -80,6 +80,8 @@ void Database::Open() {
         sqlite3_open_v2(_file.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, FaultyVfsName());
     _connection.reset(connection);
     Check(status);
+    // So that a read cut short by a file cut short is told from a failing disk.
+    sqlite3_extended_result_codes(connection, 1);
     Check(sqlite3_busy_timeout(connection, BusyTimeoutMs));
 }
 

@@ -18,8 +18,10 @@ Task<> CharacterService::OnEvent(LoginDataEvent event) {
     CharacterRarityConfigParser(event.Section("CharacterRarity"), *this).LoadCharacterRarity();
     CharactersConfigParser(event.Section("Characters"), *this).LoadCharacters();
     EnemiesConfigParser(event.Section("Enemies"), *this).LoadCharacters();
-    _userData.Deserialize(event.SavedState(CharacterServiceUserData::SaveKey));
-    _statModifiers.Deserialize(event.SavedState(CharacterServiceStatModifiersUserData::SaveKey));
+    event.ReadSavedState(CharacterServiceUserData::SaveKey,
+                         [this](const Json& saved) { _userData.Deserialize(saved); });
+    event.ReadSavedState(CharacterServiceStatModifiersUserData::SaveKey,
+                         [this](const Json& saved) { _statModifiers.Deserialize(saved); });
     return {};
 }
 

@@ -19,7 +19,7 @@ Task<> ClothesService::OnEvent(LoginDataEvent event) {
         .LoadClothesCategoriesRulesConfiguration();
     ClothesSubcategoriesRulesConfigParser(event.Section("ClothesSubcategoriesRules"), *this)
         .LoadClothesSubcategoriesRulesConfiguration();
-    _userData.Deserialize(event.SavedState(ClothesServiceUserData::SaveKey));
+    event.ReadSavedState(ClothesServiceUserData::SaveKey, [this](const Json& saved) { _userData.Deserialize(saved); });
     _logic.GiveBonusesOfWhatIsWorn();
     return {};
 }

@@ -50,7 +50,8 @@ void InventoryService::RegisterResourceType(const ResourceId& id, std::string re
 
 Task<> InventoryService::OnEvent(LoginDataEvent event) {
     _login.Reset();
-    _userData.Deserialize(event.SavedState(InventoryServiceUserData::SaveKey));
+    event.ReadSavedState(InventoryServiceUserData::SaveKey,
+                         [this](const Json& saved) { _userData.Deserialize(saved); });
     return {};
 }
 

@@ -41,7 +41,7 @@ void TutorialManagerUserData::Deserialize(const Json& saved) {
 }
 
 Task<> TutorialManagerUserData::OnEvent(LoginDataEvent event) {
-    Deserialize(event.SavedState(SaveKey));
+    event.ReadSavedState(SaveKey, [this](const Json& saved) { Deserialize(saved); });
     return {};
 }
 

@@ -53,7 +53,7 @@ Task<> CalendarService::OnEvent(SimActionDoneEvent) {
 
 /// Unlike the other features, the calendar reloads at every login.
 Task<> CalendarService::OnEvent(LoginDataEvent event) {
-    _userData.Deserialize(event.SavedState(CalendarUserData::SaveKey));
+    event.ReadSavedState(CalendarUserData::SaveKey, [this](const Json& saved) { _userData.Deserialize(saved); });
     return {};
 }
 

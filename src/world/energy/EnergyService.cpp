@@ -23,7 +23,8 @@ void EnergyService::Tick() {
 Task<> EnergyService::OnEvent(LoginDataEvent event) {
     _login.Reset();
     EnergyConfigParser(event.Section("Energy")).LoadInto(*this);
-    _data.Deserialize(event.SavedState(EnergyServiceData::SaveKey), _dateProvider->GetTimestamp());
+    event.ReadSavedState(EnergyServiceData::SaveKey,
+                         [this](const Json& saved) { _data.Deserialize(saved, _dateProvider->GetTimestamp()); });
     _isRefilling = true;
     return {};
 }

@@ -29,7 +29,8 @@ Task<> ActionShopService::OnEvent(LoginDataEvent event) {
     _login.Reset();
     ActionShopItemsConfigParser parser(event.Section("ActionShopItems"), *this, *_restrictionFactory);
     parser.LoadActionShopItemsConfiguration();
-    _userData.Deserialize(event.SavedState(ActionShopServiceUserData::SaveKey));
+    event.ReadSavedState(ActionShopServiceUserData::SaveKey,
+                         [this](const Json& saved) { _userData.Deserialize(saved); });
     return {};
 }
 

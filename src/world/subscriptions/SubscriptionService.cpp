@@ -100,9 +100,11 @@ Task<> SubscriptionService::OnEvent(CalendarChangeNotificationEvent event) {
 Task<> SubscriptionService::OnEvent(LoginDataEvent event) {
     _login.Reset();
     SubscriptionConfigParser(event.Section("Subscriptions"), *this).LoadSubscriptionConfiguration();
-    if (const Json& saved = event.SavedState(SubscriptionServiceUserData::SaveKey); !saved.is_null()) {
-        _userData.Deserialize(saved);
-    }
+    event.ReadSavedState(SubscriptionServiceUserData::SaveKey, [this](const Json& saved) {
+        if (!saved.is_null()) {
+            _userData.Deserialize(saved);
+        }
+    });
     return {};
 }
 

@@ -1,4 +1,5 @@
 #include "RulesTest.h"
+#include "foundation/framework/login/ILoginService.h"
 #include "platform/core/Text.h"
 
 namespace Duskmere {
@@ -7,7 +8,8 @@ namespace {
 using namespace Testing;
 
 /// One shape of one entry of the saved state, which the backend may send back whatever the game saved. An entry that is
-/// neither an object nor an array fails the login, whoever reads it.
+/// neither an object nor an array fails the login, whoever reads it, and so does one that its reader cannot read; the
+/// login then names the entry.
 struct Shape {
     const char* Key;
     /// Null: the entry is missing.
@@ -45,6 +47,7 @@ const Shape Shapes[] = {
     {"CharacterServiceUserData", R"([{"Level": 1}])", nullptr},
     {"CharacterServiceUserData", R"({"Ash": {"Level": "high"}})", nullptr},
     {"CharacterServiceUserData", R"({"Ash": 1})", nullptr},
+    {"CharacterServiceUserData", R"({"Ash": {"Level": 2, "m_Stats": "Charm"}})", nullptr},
 
     {"CharacterServiceStatModifiersUserData", nullptr, BonusOfHerJacket},
     {"CharacterServiceStatModifiersUserData", "[]", BonusOfHerJacket},
@@ -66,7 +69,10 @@ const Shape Shapes[] = {
     {"InventoryServiceUserData", R"([{"Key": "Coins", "Value": 1e300}])", nullptr},
 
     {"MissionsUserDataService", nullptr, NewMissions},
-    {"MissionsUserDataService", R"([1, "TheWatch", {}, "[]", ",Main", "later"])", NewMissions},
+    {"MissionsUserDataService", R"([null, {}, [], "[]", ",Main", "later"])", NewMissions},
+    {"MissionsUserDataService", R"([1, [], [], "[]", ",Main"])", nullptr},
+    {"MissionsUserDataService", R"([[], "TheWatch", [], "[]", ",Main"])", nullptr},
+    {"MissionsUserDataService", R"([[], [], true, "[]", ",Main"])", nullptr},
     {"MissionsUserDataService", "[]", nullptr},
     {"MissionsUserDataService", "{}", nullptr},
     {"MissionsUserDataService", R"([[], [], [], null, ",Main"])", nullptr},
@@ -129,7 +135,12 @@ TEST_F(SavedShapes, EachReaderTakesWhatItCanReadAndALoginFailsOnTheRest) {
             Player.erase(key);
         }
         if (!resaved) {
-            EXPECT_THROW(StartSession(), std::exception);
+            try {
+                StartSession();
+                ADD_FAILURE() << "The login took it";
+            } catch (const DamagedSavedStateError& damage) {
+                EXPECT_EQ(damage.Key, key);
+            }
             continue;
         }
         StartSession();

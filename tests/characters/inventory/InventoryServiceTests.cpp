@@ -52,7 +52,9 @@ TEST_F(InventoryServiceTest, TheFirstLoginReplacesWhatWasHeld) {
 
 TEST_F(InventoryServiceTest, ASavedDebtFailsTheLogin) {
     Player["InventoryServiceUserData"] = ParseJson(R"([{"Key": "Coins", "Value": -4}, {"Key": "Coins", "Value": 4}])");
-    EXPECT_EQ(FailureOf([&] { LogIn(); }), "Amount for Coins needs to be positive (-4)");
+    EXPECT_EQ(
+        FailureOf([&] { LogIn(); }),
+        "The saved state's part InventoryServiceUserData cannot be read: Amount for Coins needs to be positive (-4)");
 }
 
 } // namespace

@@ -88,7 +88,7 @@ TEST_F(SavingTest, TheTermsAcceptanceIsLoadedOnceAndSaved) {
     EXPECT_TRUE(acceptedAfterLoginWith(R"({"GameUserDataService":[true]})"));
     EXPECT_THROW(acceptedAfterLoginWith(R"({"GameUserDataService":true})"), DamagedSavedStateError);
     EXPECT_FALSE(acceptedAfterLoginWith("{}"));
-    EXPECT_THROW(acceptedAfterLoginWith(R"({"GameUserDataService":[]})"), JsonError);
+    EXPECT_THROW(acceptedAfterLoginWith(R"({"GameUserDataService":[]})"), DamagedSavedStateError);
     EXPECT_THROW(acceptedAfterLoginWith("null"), JsonError);
 
     const auto terms = Services().Create<GameUserDataService>();

@@ -49,6 +49,9 @@ public:
     DamagedSavedStateError(std::string key, std::string_view kind)
         : FormatError("The saved state's part " + key + " is a " + std::string(kind) + ", not an object or array"),
           Key(std::move(key)) {}
+    /// What lies inside the part is of the wrong kind, or breaks a rule of its feature.
+    DamagedSavedStateError(std::string key, const std::exception& cause)
+        : FormatError("The saved state's part " + key + " cannot be read: " + cause.what()), Key(std::move(key)) {}
 
     /// The name of the part, such as "InventoryServiceUserData".
     std::string Key;

@@ -20,4 +20,15 @@ const Json& LoginDataEvent::SavedState(std::string_view key) const {
     return state ? *state : nothing;
 }
 
+void LoginDataEvent::ReadSavedState(std::string_view key, const std::function<void(const Json&)>& read) const {
+    const Json& saved = SavedState(key);
+    try {
+        read(saved);
+    } catch (const DamagedSavedStateError&) {
+        throw;
+    } catch (const std::exception& damage) {
+        throw DamagedSavedStateError(std::string(key), damage);
+    }
+}
+
 } // namespace Tolvane::Weyrholt::Client

@@ -8,7 +8,7 @@ GameUserDataService::GameUserDataService(Handle<IUserDataSerializationService> s
 
 Task<> GameUserDataService::OnEvent(LoginDataEvent event) {
     _login.Reset();
-    Deserialize(event.SavedState(SaveKey));
+    event.ReadSavedState(SaveKey, [this](const Json& saved) { Deserialize(saved); });
     return {};
 }
 

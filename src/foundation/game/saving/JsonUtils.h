@@ -25,11 +25,12 @@ struct DictionaryConverter {
 
 namespace JsonUtils {
 
-/// Reads a feature's saved state, or gives a default `T` when nothing was saved: `data` is no array or object, or an
-/// empty one.
+/// Reads a feature's saved state, or a part of it, or gives a default `T` when nothing was saved: `data` is null, or an
+/// empty array or object. A text, number or truth value where a container belongs is damage and throws, since reading
+/// it as nothing would save defaults over the player's progress.
 template <class T>
 T DeserializeObject(const Json& data) {
-    return !data.is_structured() || data.empty() ? T() : FromJson<T>(data);
+    return data.is_null() || (data.is_structured() && data.empty()) ? T() : FromJson<T>(data);
 }
 
 } // namespace JsonUtils

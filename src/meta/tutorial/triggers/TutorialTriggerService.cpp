@@ -35,7 +35,8 @@ void TutorialTriggerService::Dispose() {
 }
 
 Task<> TutorialTriggerService::OnEvent(LoginDataEvent event) {
-    _tutorialTriggerUserData.Deserialize(event.SavedState(TutorialTriggerUserData::SaveKey));
+    event.ReadSavedState(TutorialTriggerUserData::SaveKey,
+                         [this](const Json& saved) { _tutorialTriggerUserData.Deserialize(saved); });
     if (const auto [view, data] = _tutorialTriggerUserData.GetNextView(); view) {
         _mainHubInitialViewSetter->SetNextView(*view, data);
     }

@@ -49,9 +49,11 @@ Json MissionsUserDataService::Serialize() const {
 
 Task<> MissionsUserDataService::OnEvent(LoginDataEvent event) {
     _login.Reset();
-    if (const Json& saved = event.SavedState(SaveKey); !saved.is_null()) {
-        Deserialize(saved);
-    }
+    event.ReadSavedState(SaveKey, [this](const Json& saved) {
+        if (!saved.is_null()) {
+            Deserialize(saved);
+        }
+    });
     return {};
 }
 
