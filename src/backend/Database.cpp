@@ -173,9 +173,6 @@ void Database::Check(int status) const {
     case SQLITE_READONLY:
         throw Platform::DamagedFileError(_file, fmt::format("is read-only: {}", sqlite3_errmsg(_connection.get())),
                                          /*isReadOnly=*/true);
-    case SQLITE_FULL:
-        throw NoRoomInDatabaseError(fmt::format("The backend's database found no room on the disk: {} ({})",
-                                                sqlite3_errmsg(_connection.get()), _file.string()));
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
         throw HeldDatabaseError(fmt::format("{} is held by another program, which did not let it go in {} s",

@@ -15,12 +15,6 @@ struct sqlite3;
 
 namespace Duskmere::Backend {
 
-/// The disk had no room for what the database was to write.
-class NoRoomInDatabaseError final : public Platform::IoError {
-public:
-    using IoError::IoError;
-};
-
 /// Another connection or program held the database for longer than the busy wait.
 class HeldDatabaseError final : public Platform::IoError {
 public:
@@ -29,7 +23,7 @@ public:
 
 /// One SQLite connection, for one thread at a time. Values reach a statement only as bound parameters.
 /// Failures are `IoError`s; a file that is damaged or read-only is a `DamagedFileError`, found at the opening where it
-/// can be, and never written; a full disk and a held database have errors of their own, so that a reply says which.
+/// can be, and never written; a database held past the busy wait is a `HeldDatabaseError`, so that a reply can say so.
 class Database {
 public:
     using Parameters = std::initializer_list<std::string_view>;

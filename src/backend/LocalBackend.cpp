@@ -129,16 +129,13 @@ private:
                 Log::Error(fmt::format("The backend could not answer {}: {}", path, failure.what()));
                 SetDamage(failure);
                 Reply(response, InternalError, {{"message", "The saved game is damaged"}});
-            } catch (const NoRoomInDatabaseError& failure) {
-                Log::Error(fmt::format("The backend could not answer {}: {}", path, failure.what()));
-                Reply(response, InsufficientStorage, {{"message", "There is no room to store this"}});
             } catch (const HeldDatabaseError& failure) {
                 Log::Error(fmt::format("The backend could not answer {}: {}", path, failure.what()));
                 Reply(response, Unavailable, {{"message", "The saved game is held by another program"}});
             } catch (const IoError& failure) {
-                // The client says what failed, not that the disk is full.
+                // Most likely the disk is full, or a file may grow no more; the client tells the player so.
                 Log::Error(fmt::format("The backend could not answer {}: {}", path, failure.what()));
-                Reply(response, InternalError, {{"message", "The saved game could not be read or written"}});
+                Reply(response, InsufficientStorage, {{"message", "There is no room to store this"}});
             } catch (const std::exception& failure) {
                 Log::Error(fmt::format("The backend could not answer {}: {}", path, failure.what()));
                 Reply(response, InternalError, {{"message", "The request could not be carried out"}});

@@ -195,7 +195,7 @@ TEST_F(LocalBackendTest, ASavedStateThatIsNoObjectIsDamage) {
 // Each read, write, sync and lock of a save fails in turn, with an I/O error, a full disk or a busy lock: each costs at
 // most the save that met it, and its reply says whether it was saved, and why not.
 TEST_F(LocalBackendTest, AFailedCallOfTheDatabaseKeepsTheStateThatWasSavedBefore) {
-    const std::map<std::string, int> statusOf{{"io", 500}, {"full", 507}, {"busy", 503}};
+    const std::map<std::string, int> statusOf{{"io", 507}, {"full", 507}, {"busy", 503}};
     for (const auto& [kind, status] : statusOf) {
         const Subscription counted = Testing::InjectFault("database:0");
         backend.emplace(options);

@@ -99,6 +99,11 @@ protected:
     /// What it is loaded by: a fault names it so when the file is not there.
     static std::string PathOfTheFile() { return std::filesystem::path(GetParam().File).replace_extension().string(); }
     static std::string Cause() { return GetParam().Cause ? GetParam().Cause : PathOfTheFile(); }
+    /// What the second damaged file, if any, is loaded by, which an end may name in the first one's place.
+    static std::string AlsoDeleted() {
+        return GetParam().AlsoDeleted ? std::filesystem::path(GetParam().AlsoDeleted).replace_extension().string()
+                                      : Cause();
+    }
 
     int Energy() { return Get<IInventoryService>().GetResourceAmount(ResourceId("Energy")); }
 
@@ -162,7 +167,8 @@ TEST_P(DamagedAsset, CostsAtMostItselfOrTheStoryOrScreenThatNeedsIt) {
         Play(GetParam().Journey);
         Play("absent This could not open"); // one message: the one that closes
         // The path may break after each slash.
-        EXPECT_THAT(ReplaceAll(Play("state")["texts"].dump(), "\u200B", ""), HasSubstr(Cause()));
+        EXPECT_THAT(ReplaceAll(Play("state")["texts"].dump(), "\u200B", ""),
+                    testing::AnyOf(HasSubstr(Cause()), HasSubstr(AlsoDeleted())));
         Try("tap OK");
         EXPECT_TRUE(HasClosed());
         Play(CannotGoOn); // on the next launch too, until the file is mended
@@ -335,7 +341,7 @@ const DamagedFile DamagedFiles[] = {
     {"Terms", "UI/Views/GDPRView.xml", Deleted, New, CannotGoOn, ClosesAfterOk},
     {"Bars", "UI/Bars/Bars.xml", RandomBytes, Returning, CannotGoOn, ClosesAfterOk},
     {"HubScene", "Scenes/Game.xml", Emptied, Returning, CannotGoOn, ClosesAfterOk},
-    // Without the hub and the map in its place, nothing would lead anywhere.
+    // Without the hub and the map in its place, nothing would lead anywhere; the end names the map, which failed last.
     {"HubAndMap", "UI/Views/MainHubView.xml", RandomBytes, Returning, CannotGoOn, ClosesAfterOk, nullptr, 0,
      "UI/Views/BoroughAreaView.xml"},
     {"BarsWithoutMessages", "UI/Bars/Bars.xml", Emptied, Returning, "wait MainHubView", EndsAtOnce, nullptr, 0,
