@@ -78,6 +78,10 @@ void Component::LogHookFailure(const std::exception_ptr& failure) const {
 }
 
 void Component::RunStartHook() noexcept {
+    if (const std::exception_ptr failure = std::exchange(_failedToWake, nullptr)) {
+        GiveUpTheWhole(failure);
+        return;
+    }
     try {
         OnStart();
     } catch (const TaskCanceled&) {
@@ -110,7 +114,7 @@ bool Component::ShouldBeAwake() const {
 
 void Component::FollowActivity() {
     if (ShouldBeAwake() && !std::exchange(_isCreated, true)) {
-        RunHook([this] { OnCreate(); });
+        RunWakeHook([this] { OnCreate(); });
     }
     if (!ShouldBeAwake()) {
         StopAllRoutines();
@@ -125,7 +129,11 @@ void Component::FollowActivity() {
             scene->Manager()._scheduler->Add(*this);
         }
     }
-    RunHook([&] { shouldRun ? OnEnable() : OnDisable(); });
+    if (shouldRun) {
+        RunWakeHook([this] { OnEnable(); });
+    } else {
+        RunHook([this] { OnDisable(); });
+    }
 }
 
 void Component::RunDestroyHook() {
@@ -135,6 +143,10 @@ void Component::RunDestroyHook() {
     FollowActivity();
     _routines.Close();
     _flows.Close();
+    // One that never started has nothing to give up any more.
+    if (const std::exception_ptr failure = std::exchange(_failedToWake, nullptr)) {
+        LogHookFailure(failure);
+    }
     if (_isCreated) {
         RunHook([this] { OnDestroy(); });
     }

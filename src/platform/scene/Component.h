@@ -92,8 +92,28 @@ private:
         }
     }
     void LogHookFailure(const std::exception_ptr& failure) const;
-    /// `OnStart`, whose failure gives up the whole that the component is part of.
+    /// `OnStart`, whose failure gives up the whole that the component is part of, as does one of `OnCreate` or
+    /// `OnEnable` before it.
     void RunStartHook() noexcept;
+    /// `OnCreate` or `OnEnable` before the component has started: a failure waits for the start, which gives the whole
+    /// up then, out of the change of activity that woke it.
+    template <class Hook>
+    void RunWakeHook(Hook hook) noexcept {
+        if (_isStarted) {
+            RunHook(hook);
+            return;
+        }
+        try {
+            hook();
+        } catch (const TaskCanceled&) {
+        } catch (...) {
+            if (_failedToWake) {
+                LogHookFailure(std::current_exception());
+            } else {
+                _failedToWake = std::current_exception();
+            }
+        }
+    }
     void GiveUpTheWhole(const std::exception_ptr& failure) const;
     bool ShouldBeAwake() const;
 
@@ -112,6 +132,7 @@ private:
     bool _isStarted = false;
     bool _isDestroyed = false;
     bool _isWaitingToStart = false;
+    std::exception_ptr _failedToWake;
     bool _wantsHook[FrameHookCount] = {true, true, true};
     bool _isScheduled[FrameHookCount] = {};
 };

@@ -75,7 +75,7 @@ Task<> SceneLoader::LoadGameScene(std::int64_t minimumWaitTimeInMilis, bool enab
 Task<> SceneLoader::LoadStoryScene(std::shared_ptr<const MissionData> missionData,
                                    std::shared_ptr<const SimActionData> simActionData,
                                    std::function<void(bool)> onPlayEnd, int minimumWaitTimeInMilis) {
-    _barsViewModel->HideBars();
+    HideBars();
     // The story sets its stage up before the scene shows, so that its first pictures are ready when it does.
     const auto setUp = [&](Scene& story) {
         const Handle<IStoryTeller> teller = story.FindComponent<IStoryTeller>();
@@ -407,7 +407,7 @@ void SceneLoader::TryPopViews() {
     if (_navigationService) {
         _navigationService->PopAllViews();
         // Each view wakes before it goes, and would leave its bars over the next scene.
-        _barsViewModel->HideBars();
+        HideBars();
     }
 }
 
@@ -421,7 +421,14 @@ void SceneLoader::DisableUIObjects() {
     if (_uiSceneController) {
         _uiSceneController->DisableCamera();
     }
-    _barsViewModel->HideBars();
+    HideBars();
+}
+
+/// Before the interface has loaded there are none.
+void SceneLoader::HideBars() {
+    if (_barsViewModel) {
+        _barsViewModel->HideBars();
+    }
 }
 
 const SceneReference& SceneLoader::TopScene() const {

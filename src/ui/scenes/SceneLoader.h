@@ -95,6 +95,7 @@ private:
     void TryPopViews();
     void EnableUIObjects();
     void DisableUIObjects();
+    void HideBars();
     const SceneReference& TopScene() const;
     SceneReference TakeTopScene();
     void SetSceneActive(const SceneReference& scene, bool active);

@@ -15,6 +15,11 @@ struct FailsToStart final : Component {
     void OnStart() override { throw AssetError(Cause); }
 };
 
+/// One that fails as it wakes, before it starts.
+struct FailsToWake final : Component {
+    void OnEnable() override { throw AssetError(FailsToStart::Cause); }
+};
+
 /// A failing part of a whole that the player opens, and how they open it.
 struct FailedPart {
     const char* Name;
@@ -38,6 +43,7 @@ public:
                 before(engine);
             }
             engine.Types().Add<FailsToStart>();
+            engine.Types().Add<FailsToWake>();
         };
         Errors.Allow(FailsToStart::Cause);
     }
@@ -101,6 +107,13 @@ const FailedPart FailedParts[] = {
     {"Popup",
      [](FailedStart& test) {
          test.ReplaceAsset("UI/Popups/ActionShopPopup", "<Node><StaticScreenViewModel/><FailsToStart/></Node>");
+     },
+     Nap, "wait This could not open"},
+    // A part of a popup that fails as it wakes, before its start.
+    {"PopupAsItWakes",
+     [](FailedStart& test) {
+         test.ReplaceAsset("UI/Popups/ActionShopPopup",
+                           "<Node><StaticScreenViewModel/><Node><FailsToWake/></Node></Node>");
      },
      Nap, "wait This could not open"},
     {"StoryAsItIsSetUp", [](FailedStart& test) { test.AddFailingNode("Scenes/StoryTeller"); }, Nap,
