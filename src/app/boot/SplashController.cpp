@@ -5,6 +5,7 @@
 #include "foundation/framework/appevents/AppEvents.h"
 #include "foundation/game/saving/IUserDataSerializationService.h"
 #include "platform/core/Log.h"
+#include "platform/net/HttpMessages.h"
 #include "platform/reflection/TypeBuilder.h"
 #include "ui/messages/IGenericMessagePopupQueue.h"
 #include "ui/scenes/SceneLoader.h"
@@ -90,6 +91,14 @@ Task<bool> SplashController::TryLogin() {
     } catch (const UnreadableLoginReplyError&) {
         RestartAfterFailedLogin(RestartReason::UnreadableLoginReply,
                                 "The server's reply to the login could not be read");
+    } catch (const HttpError&) {
+        RestartAfterFailedLogin(
+            RestartReason::LoginError,
+            "An error occured while trying to log in with the server. Please check your internet connection");
+    } catch (const IoError& device) {
+        // A file of this device, not the connection, so that trying again after mending it can succeed.
+        RestartAfterFailedLogin(RestartReason::DeviceFileFailed, "A file of the device failed during the login",
+                                device.what());
     } catch (const std::exception&) {
         RestartAfterFailedLogin(
             RestartReason::LoginError,

@@ -1,5 +1,6 @@
 #include "foundation/eventbus/IEventBus.h"
 #include "foundation/framework/appevents/AppEvents.h"
+#include "platform/core/Text.h"
 #include "platform/scene/SceneManager.h"
 #include "support/app/GameTest.h"
 #include "support/foundation/EventRecorder.h"
@@ -89,6 +90,18 @@ TEST_F(Boot, ALoginThatTheBackendRefusesSaysThatItDidNotRecogniseTheDevice) {
 
     Network->Mend();
     Play("tap OK\nwait MainHubView\nabsent SplashCanvas");
+}
+
+TEST_F(Boot, AFileOfTheDeviceThatFailsAtTheLoginIsNamedAndNotTakenForALostConnection) {
+    const auto draft = Options.Host.DataFolder() / "settings.json.tmp";
+    std::filesystem::create_directories(draft);
+    Play("allow-error settings.json.tmp\nallow-error A file of the device failed\nwait A file could not be used");
+    const std::string texts = ReplaceAll(Play("state")["texts"].dump(), "\u200B", "");
+    EXPECT_THAT(texts, testing::HasSubstr(draft.string()));
+    EXPECT_THAT(texts, testing::Not(testing::HasSubstr("No connection")));
+
+    std::filesystem::remove(draft);
+    Play("tap OK\nwait GDPRView");
 }
 
 TEST_F(Boot, ContentThatTheLocalBackendRefusesIsNamedAndNeverRetried) {

@@ -12,7 +12,7 @@ void Describe(TypeBuilder<RestartReason>& type) {
                 RestartReason::NoRoomToLogIn, RestartReason::DeviceNotRecognised, RestartReason::SecretDamaged,
                 RestartReason::SecretMissing, RestartReason::KeyringSilent, RestartReason::SavedGameDamaged,
                 RestartReason::SavedGameReadOnly, RestartReason::SavedGameMissing, RestartReason::SavedStateDamaged,
-                RestartReason::AnotherPlayersGame, RestartReason::SavedGameUnopened>();
+                RestartReason::AnotherPlayersGame, RestartReason::SavedGameUnopened, RestartReason::DeviceFileFailed>();
 }
 
 } // namespace Tolvane::Weyrholt::Client

@@ -29,7 +29,8 @@ struct GameShouldRestart : BaseDomainEvent {
         SavedGameMissing,
         SavedStateDamaged,
         AnotherPlayersGame,
-        SavedGameUnopened
+        SavedGameUnopened,
+        DeviceFileFailed
     };
 
     explicit GameShouldRestart(RestartReason reason, std::string detail = "")
