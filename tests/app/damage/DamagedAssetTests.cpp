@@ -181,6 +181,17 @@ using enum DamagedCopy::AssetDamage;
 using enum Player;
 using enum Ending;
 
+/// A fight whose story is given up as it begins: OK leads back to the city, where its mission can be played again.
+constexpr const char* FightGivenUp = R"(until ChooseTeam
+    tap ChooseTeam
+    tap ConfirmTeam
+    tap Fight
+    wait The story broke off
+    tap OK
+    wait BoroughAreaView
+    tap GoToMission
+    wait PlayAction)";
+
 const DamagedFile DamagedFiles[] = {
     // Sounds, pictures and animations cost only themselves.
     {"TapSound", "Sounds/Story/Tap.wav", RandomBytes, New, FirstLines, PlaysOn},
@@ -218,30 +229,10 @@ const DamagedFile DamagedFiles[] = {
     {"Stage", "Narrative/Characters.xml", RandomBytes, New, StoryBrokeOff, PlaysOn},
     {"StoryCanvas", "Narrative/Canvas.xml", FolderInItsPlace, New, StoryBrokeOff, PlaysOn},
     // The fight's story is given up when the fight's scene cannot be built.
-    {"BattleScene", "Scenes/Battle.xml", Emptied, Returning,
-     R"(until ChooseTeam
-        tap ChooseTeam
-        tap ConfirmTeam
-        tap Fight
-        wait The story broke off
-        tap OK
-        wait BoroughAreaView
-        tap GoToMission
-        wait PlayAction)",
-     PlaysOn, "MothHunt"},
+    {"BattleScene", "Scenes/Battle.xml", Emptied, Returning, FightGivenUp, PlaysOn, "MothHunt"},
 
     // The fight's skills are a story of its own, which its scene starts as it starts: the fight's story is given up.
-    {"FightSkills", "Narrative/Combat/CombatSkillsMenu.xml", Emptied, Returning,
-     R"(until ChooseTeam
-        tap ChooseTeam
-        tap ConfirmTeam
-        tap Fight
-        wait The story broke off
-        tap OK
-        wait BoroughAreaView
-        tap GoToMission
-        wait PlayAction)",
-     PlaysOn, "MothHunt"},
+    {"FightSkills", "Narrative/Combat/CombatSkillsMenu.xml", Emptied, Returning, FightGivenUp, PlaysOn, "MothHunt"},
     // The tour leads into a story that cannot be told: the tour ends with it, and the city is the player's again.
     {"StoryTheTourLeadsTo", "Narrative/Missions/Bellringer/Chapter1/ThirteenOClock/BreadAndAnswers.xml", RandomBytes,
      New,
